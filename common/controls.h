@@ -1,0 +1,101 @@
+// The controls of both windows, each a thin layer over its Qt widget with the
+// behaviour the forms rely on and Qt does not have built in.
+#pragma once
+
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+// A drop-down combo box with an editable text field.
+//
+// - The selected entry (listIndex) is -1 as soon as the user types over the
+//   text, and when code sets a text that is no entry.
+// - Click (click()) is raised when an entry is picked by mouse, by Up/Down or by
+//   the wheel while the box has the focus, and when code sets listIndex.
+// - Change (change()) is raised when the user edits the text.
+// - No inline completion, no inserted entries; Enter and leaving the box pick
+//   nothing; the wheel over a box without the focus changes nothing.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget *parent = nullptr);
+
+    void addEntry(const QString &text, int itemData);
+    int itemDataAt(int index) const;
+
+    int listIndex() const { return listIndex_; }
+    // Selects the entry (or none, for -1, clearing the text); a valid index
+    // raises click() at once.
+    void setListIndex(int index);
+
+    QString text() const;
+    // Shows the text; selects the entry of that text, if there is one, without
+    // raising click().
+    void setText(const QString &text);
+
+signals:
+    void click();
+    void change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+public:
+    void showPopup() override;
+
+private:
+    void pick(int index);
+
+    int listIndex_ = -1;
+};
+
+// An option button: one of an exclusive group within its container. It becomes
+// selected when it receives the focus while not selected; click() is raised
+// whenever it becomes selected (mouse, arrow keys, focus or code).
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+
+signals:
+    void click();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A command button: Enter or Space on it while it has the focus presses it.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit CommandButton(const QString &caption, QWidget *parent = nullptr);
+};
+
+// A picture box: shows its image from the top-left corner at the image's own
+// size in device pixels, neither scaled nor tiled, clipped to the box. It can
+// take the focus but shows no focus mark and ignores keys.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setImage(const QImage &image);
+    const QImage &image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage image_;
+};

@@ -1,0 +1,172 @@
+#include "focus_rules.h"
+
+#include "controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+QWidget *resolveProxy(QWidget *widget)
+{
+    while (widget && widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+bool isUnselectedOptionOfSelectedGroup(QWidget *widget)
+{
+    auto *option = qobject_cast<OptionButton *>(widget);
+    if (!option || option->isChecked())
+        return false;
+    const auto siblings = option->parentWidget()->findChildren<OptionButton *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [](const OptionButton *other) { return other->isChecked(); });
+}
+
+} // namespace
+
+FocusRules::FocusRules(QWidget *form, QVector<QWidget *> tabStops)
+    : QObject(form)
+    , form_(form)
+    , tabStops_(std::move(tabStops))
+{
+    for (qsizetype i = 1; i < tabStops_.size(); ++i)
+        QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
+    qApp->installEventFilter(this);
+}
+
+FocusRules::~FocusRules()
+{
+    qApp->removeEventFilter(this);
+}
+
+void FocusRules::setValidator(QWidget *control, Validator validator)
+{
+    validators_[control] = std::move(validator);
+}
+
+bool FocusRules::canStop(QWidget *stop) const
+{
+    return stop->isVisibleTo(form_) && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)
+        && !isUnselectedOptionOfSelectedGroup(stop);
+}
+
+QWidget *FocusRules::stopOf(QWidget *widget) const
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (tabStops_.contains(w))
+            return w;
+        if (w == form_)
+            break;
+    }
+    return nullptr;
+}
+
+void FocusRules::giveFocus(QWidget *stop, Qt::FocusReason reason)
+{
+    stop->setFocus(reason);
+    // The window may not be active yet, so the focus-in event may come later;
+    // an option button that gets the focus is selected now.
+    if (auto *option = qobject_cast<OptionButton *>(stop); option && !option->isChecked())
+        option->setChecked(true);
+}
+
+void FocusRules::focusFirst()
+{
+    const auto first = std::find_if(tabStops_.begin(), tabStops_.end(),
+                                    [this](QWidget *stop) { return canStop(stop); });
+    if (first != tabStops_.end())
+        giveFocus(*first, Qt::ActiveWindowFocusReason);
+}
+
+void FocusRules::focusNext(bool forward)
+{
+    const qsizetype count = tabStops_.size();
+    if (count == 0)
+        return;
+    QWidget *current = stopOf(QApplication::focusWidget());
+    qsizetype at = current ? tabStops_.indexOf(current) : (forward ? count - 1 : 0);
+    for (qsizetype step = 0; step < count; ++step) {
+        at = (at + (forward ? 1 : count - 1)) % count;
+        QWidget *candidate = tabStops_[at];
+        if (canStop(candidate)) {
+            if (candidate != current && !validateLeaving(candidate))
+                return;
+            giveFocus(candidate, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget *FocusRules::focusTargetAt(QPoint windowPos) const
+{
+    QWidget *hit = form_->childAt(windowPos);
+    // The widget that a click gives the focus to: the first one up from the
+    // widget under the mouse that takes the focus by clicking.
+    for (QWidget *w = hit ? hit : form_; w; w = w->parentWidget()) {
+        QWidget *target = resolveProxy(w);
+        if (target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus))
+            return target;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+bool FocusRules::validateLeaving(QWidget *target)
+{
+    QWidget *leaving = stopOf(QApplication::focusWidget());
+    if (!leaving || leaving == stopOf(target))
+        return true;
+    const auto found = validators_.find(leaving);
+    if (found == validators_.end())
+        return true;
+
+    bool cancel = false;
+    validating_ = true;
+    found->second(cancel);
+    validating_ = false;
+    if (cancel && QApplication::focusWidget() != leaving)
+        leaving->setFocus(Qt::OtherFocusReason);
+    return !cancel;
+}
+
+bool FocusRules::eventFilter(QObject *watched, QEvent *event)
+{
+    if (validating_)
+        return false;
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (watched != form_->windowHandle())
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        QWidget *target = focusTargetAt(mouse->position().toPoint());
+        if (!target || stopOf(target) == stopOf(QApplication::focusWidget()))
+            return false;
+        return !validateLeaving(target);
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != form_ || widget != QApplication::focusWidget())
+            return false;
+        const bool backward =
+            key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        focusNext(!backward);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

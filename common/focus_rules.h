@@ -1,0 +1,56 @@
+// The focus rules of a form that Qt does not have built in:
+//
+// - Validate: before the focus leaves a control that has a Validate handler (by
+//   Tab, Shift+Tab or a mouse press on another control), the handler runs; when
+//   it sets its cancel flag the focus stays and the press or key does nothing
+//   else (a pressed button's Click does not run, a combo box's list does not
+//   open). Qt cannot cancel a focus change once it has happened, so the rules
+//   sit in an application-level event filter that sees the mouse press at the
+//   window and the key press at the focus widget before Qt moves the focus.
+// - Tab order: Tab and Shift+Tab visit the tab stops in their order, skipping
+//   hidden and disabled ones; an exclusive group of option buttons is one stop,
+//   entered at its selected option.
+// - A newly shown window gives the focus to its first tab stop.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class FocusRules : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Validator = std::function<void(bool &cancel)>;
+
+    FocusRules(QWidget *form, QVector<QWidget *> tabStops);
+    ~FocusRules() override;
+
+    void setValidator(QWidget *control, Validator validator);
+
+    // Gives the focus to the first tab stop that can take it.
+    void focusFirst();
+    // Moves the focus to the next (or previous) stop, as Tab (Shift+Tab) does.
+    void focusNext(bool forward);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool canStop(QWidget *stop) const;
+    QWidget *stopOf(QWidget *widget) const;
+    QWidget *focusTargetAt(QPoint windowPos) const;
+    // Runs the Validate handler of the control holding the focus, if it has one,
+    // before the focus goes to `target`. True when the move may go ahead.
+    bool validateLeaving(QWidget *target);
+    void giveFocus(QWidget *stop, Qt::FocusReason reason);
+
+    QWidget *form_;
+    QVector<QWidget *> tabStops_;
+    std::map<QWidget *, Validator> validators_;
+    bool validating_ = false;
+};

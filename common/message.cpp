@@ -1,0 +1,49 @@
+#include "message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+void showMessageBox(const QString &text, const QString &title, MessageIcon icon)
+{
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget *parent = focused ? focused->window() : QApplication::activeWindow();
+
+    QMessageBox box(icon == MessageIcon::information ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon,
+                    title, text, QMessageBox::Ok, parent);
+    box.exec();
+
+    // After the box closes no widget has the focus; the control that kept it
+    // (a rejected input, the button that was pressed) gets it back.
+    if (focused) {
+        focused->activateWindow();
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+MessagePresenter &presenter()
+{
+    static MessagePresenter current = showMessageBox;
+    return current;
+}
+
+} // namespace
+
+void showMessage(const QString &text, const QString &title, MessageIcon icon)
+{
+    presenter()(text, title, icon);
+}
+
+ScopedMessagePresenter::ScopedMessagePresenter(MessagePresenter replacement)
+    : previous_(std::exchange(presenter(), std::move(replacement)))
+{
+}
+
+ScopedMessagePresenter::~ScopedMessagePresenter()
+{
+    presenter() = std::move(previous_);
+}

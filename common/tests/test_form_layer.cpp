@@ -1,0 +1,461 @@
+// The event and focus rules of the form layer, driven through a small window of
+// each kind of control, as a user drives it: keys to the focus widget, mouse
+// presses through the window.
+#include "controls.h"
+#include "form.h"
+#include "message.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+using K = ControlKind;
+
+const WindowSpec testWindow{"fixture", "Fixture", 6000, 4500, true};
+
+constexpr ControlSpec testControls[] = {
+    {"first", -1, K::textBox, nullptr, 120, 120, 1500, 300, 0, ""},
+    {"combo", -1, K::comboBox, nullptr, 120, 600, 1500, 300, 1, ""},
+    {"other", -1, K::comboBox, nullptr, 1800, 600, 1500, 300, 2, "x"},
+    {"button", -1, K::commandButton, nullptr, 120, 1080, 1200, 375, 3, "按钮"},
+    {"label", -1, K::label, nullptr, 1800, 1080, 1200, 255, 9, "标签"},
+    {"group", -1, K::frame, nullptr, 120, 1560, 4000, 900, 10, "选项"},
+    {"optA", -1, K::optionButton, "group", 120, 300, 1200, 255, 4, "甲"},
+    {"optB", -1, K::optionButton, "group", 1800, 300, 1200, 255, 5, "乙"},
+    {"hidden", -1, K::textBox, nullptr, 120, 2600, 1500, 300, 6, ""},
+    {"picture", -1, K::pictureBox, nullptr, 1800, 2600, 600, 600, 7, nullptr},
+    {"last", -1, K::textBox, nullptr, 120, 3300, 1500, 300, 8, ""},
+};
+
+// first rejects the text "bad" (Validate with cancel) and counts every Validate.
+class TestForm : public Form
+{
+public:
+    TestForm()
+        : Form(testWindow, testControls, [this] { ++ended; })
+    {
+        for (const char *entry : {"10", "20", "30"}) {
+            combo()->addEntry(QString::fromUtf8(entry), 0);
+            other()->addEntry(QString::fromUtf8(entry), 0);
+        }
+        focusRules().setValidator(edit("first"), [this](bool &cancel) {
+            ++validations;
+            if (edit("first")->text() == QLatin1String("bad")) {
+                cancel = true;
+                showMessage(QStringLiteral("不对"), QStringLiteral("提示"), MessageIcon::none);
+            }
+        });
+    }
+
+    QLineEdit *edit(const char *name) const { return controls().get<QLineEdit>(name); }
+    ComboBox *combo() const { return controls().get<ComboBox>("combo"); }
+    ComboBox *other() const { return controls().get<ComboBox>("other"); }
+    CommandButton *button() const { return controls().get<CommandButton>("button"); }
+    OptionButton *option(const char *name) const { return controls().get<OptionButton>(name); }
+    QWidget *widget(const char *name) const { return controls().widget(QString::fromUtf8(name)); }
+
+    int validations = 0;
+    int ended = 0;
+};
+
+struct Recorder {
+    QStringList messages;
+    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon) {
+        messages << title + QLatin1Char('|') + text;
+    }};
+};
+
+void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {})
+{
+    const QPoint local = at.isNull() ? target->rect().center() : at;
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+}
+
+} // namespace
+
+class FormLayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstTabStopHasFocusWhenShown();
+    void tabCycleSkipsHiddenAndUnselectedOptions_data();
+    void tabCycleSkipsHiddenAndUnselectedOptions();
+    void cancelledValidateKeepsFocus_data();
+    void cancelledValidateKeepsFocus();
+    void acceptedValidateLetsFocusGo();
+    void clickOnLabelIsNoFocusChange();
+    void clickOnFocusedControlDoesNotValidate();
+    void cancelledValidateStopsOtherComboFromOpening();
+    void enterAndSpacePressFocusedButton_data();
+    void enterAndSpacePressFocusedButton();
+    void comboTypingNeitherCompletesNorInserts();
+    void comboTypedOverHasNoEntry();
+    void comboListIndexFromCodeRaisesClick();
+    void comboSetTextSelectsMatchingEntryOnly();
+    void comboUpDownPick();
+    void comboMousePickInList();
+    void wheelOverUnfocusedComboChangesNothing();
+    void optionSelectedByFocusAndArrows();
+    void realMessageBox_data();
+    void realMessageBox();
+
+private:
+    TestForm *form = nullptr;
+};
+
+void FormLayerTest::init()
+{
+    form = new TestForm;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void FormLayerTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void FormLayerTest::firstTabStopHasFocusWhenShown()
+{
+    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+}
+
+void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions_data()
+{
+    QTest::addColumn<bool>("hideOne");
+    QTest::addColumn<QStringList>("forward");
+
+    QTest::newRow("all shown, no option selected")
+        << false
+        << QStringList{"combo", "other", "button", "optA", "hidden", "picture", "last", "first"};
+    QTest::newRow("hidden box skipped")
+        << true << QStringList{"combo", "other", "button", "optA", "picture", "last", "first"};
+}
+
+void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions()
+{
+    QFETCH(bool, hideOne);
+    QFETCH(QStringList, forward);
+    form->widget("hidden")->setVisible(!hideOne);
+
+    // Before any option is selected, Tab stops at the first; that selects it, and
+    // the group then is one stop, so optB is never visited by Tab.
+    QStringList visited;
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, forward);
+    QVERIFY(form->option("optA")->isChecked());
+
+    QStringList backward;
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected = forward;
+    std::reverse(expected.begin(), expected.end());
+    expected.removeFirst();
+    expected << forward.last();
+    QCOMPARE(backward, expected);
+}
+
+void FormLayerTest::cancelledValidateKeepsFocus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Shift+Tab") << "backtab";
+    QTest::newRow("click on a command button") << "button";
+    QTest::newRow("click on a text box") << "last";
+    QTest::newRow("click on an option") << "optB";
+}
+
+void FormLayerTest::cancelledValidateKeepsFocus()
+{
+    QFETCH(QString, how);
+    Recorder recorder;
+    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
+    QWidget *first = form->widget("first");
+    QTest::keyClicks(first, "bad");
+
+    if (how == QLatin1String("tab"))
+        QTest::keyClick(first, Qt::Key_Tab);
+    else if (how == QLatin1String("backtab"))
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        clickThroughWindow(form, form->widget(qPrintable(how)));
+
+    QCOMPARE(recorder.messages, QStringList{"提示|不对"});
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(form->edit("first")->text(), QStringLiteral("bad"));
+    QCOMPARE(buttonClicks.count(), 0);
+    QVERIFY(!form->option("optB")->isChecked());
+}
+
+void FormLayerTest::acceptedValidateLetsFocusGo()
+{
+    Recorder recorder;
+    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
+    QTest::keyClicks(form->widget("first"), "good");
+    clickThroughWindow(form, form->button());
+    QCOMPARE(form->validations, 1);
+    QCOMPARE(QApplication::focusWidget(), form->button());
+    QCOMPARE(buttonClicks.count(), 1);
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void FormLayerTest::clickOnLabelIsNoFocusChange()
+{
+    Recorder recorder;
+    QTest::keyClicks(form->widget("first"), "bad");
+    clickThroughWindow(form, form->widget("label"));
+    clickThroughWindow(form, form->widget("group"), QPoint(5, 5));
+    QCOMPARE(form->validations, 0);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+}
+
+void FormLayerTest::clickOnFocusedControlDoesNotValidate()
+{
+    Recorder recorder;
+    QTest::keyClicks(form->widget("first"), "bad");
+    clickThroughWindow(form, form->widget("first"));
+    QCOMPARE(form->validations, 0);
+    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+}
+
+void FormLayerTest::cancelledValidateStopsOtherComboFromOpening()
+{
+    Recorder recorder;
+    QTest::keyClicks(form->widget("first"), "bad");
+    ComboBox *other = form->other();
+    // The drop-down arrow sits at the right end of the box.
+    clickThroughWindow(form, other, QPoint(other->width() - 5, other->height() / 2));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY(!other->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+
+    form->edit("first")->setText(QStringLiteral("good"));
+    clickThroughWindow(form, other, QPoint(other->width() - 5, other->height() / 2));
+    QVERIFY(other->view()->isVisible());
+    other->hidePopup();
+}
+
+void FormLayerTest::enterAndSpacePressFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void FormLayerTest::enterAndSpacePressFocusedButton()
+{
+    QFETCH(int, key);
+    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
+    // Enter in a text box presses no button: neither button is a default.
+    QTest::keyClick(form->widget("first"), Qt::Key_Return);
+    QCOMPARE(buttonClicks.count(), 0);
+
+    form->button()->setFocus();
+    QTest::keyClick(form->button(), Qt::Key(key));
+    QCOMPARE(buttonClicks.count(), 1);
+}
+
+void FormLayerTest::comboTypingNeitherCompletesNorInserts()
+{
+    ComboBox *combo = form->combo();
+    QSignalSpy clicks(combo, &ComboBox::click);
+    QSignalSpy changes(combo, &ComboBox::change);
+    combo->setFocus();
+    QTest::keyClicks(combo, "1");
+    QCOMPARE(combo->text(), QStringLiteral("1"));
+    QCOMPARE(changes.count(), 1);
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QTest::keyClicks(combo, "20");
+    QCOMPARE(changes.count(), 4);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->listIndex(), -1);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(combo->text(), QStringLiteral("20"));
+}
+
+void FormLayerTest::comboTypedOverHasNoEntry()
+{
+    ComboBox *combo = form->combo();
+    combo->setListIndex(1);
+    QCOMPARE(combo->text(), QStringLiteral("20"));
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "2");
+    QCOMPARE(combo->listIndex(), -1);
+    QTest::keyClicks(combo, "0");
+    QCOMPARE(combo->listIndex(), -1);
+}
+
+void FormLayerTest::comboListIndexFromCodeRaisesClick()
+{
+    ComboBox *combo = form->combo();
+    QCOMPARE(combo->listIndex(), -1);
+    QCOMPARE(combo->text(), QString());
+    int indexSeenInClick = -2;
+    connect(combo, &ComboBox::click, this, [&] { indexSeenInClick = combo->listIndex(); });
+    combo->setListIndex(2);
+    QCOMPARE(indexSeenInClick, 2);
+    QCOMPARE(combo->text(), QStringLiteral("30"));
+}
+
+void FormLayerTest::comboSetTextSelectsMatchingEntryOnly()
+{
+    ComboBox *combo = form->combo();
+    QSignalSpy clicks(combo, &ComboBox::click);
+    combo->setListIndex(0);
+    combo->setText(QStringLiteral("提示文字"));
+    QCOMPARE(combo->listIndex(), -1);
+    QCOMPARE(combo->text(), QStringLiteral("提示文字"));
+    combo->setText(QStringLiteral("20"));
+    QCOMPARE(combo->listIndex(), 1);
+    QCOMPARE(clicks.count(), 1);
+    // The box created with "x" shows it with no entry selected.
+    QCOMPARE(form->other()->text(), QStringLiteral("x"));
+    QCOMPARE(form->other()->listIndex(), -1);
+}
+
+void FormLayerTest::comboUpDownPick()
+{
+    ComboBox *combo = form->combo();
+    QSignalSpy clicks(combo, &ComboBox::click);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->listIndex(), 0);
+    QCOMPARE(combo->text(), QStringLiteral("10"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->listIndex(), 2);
+    QCOMPARE(clicks.count(), 3);
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->text(), QStringLiteral("20"));
+    QCOMPARE(clicks.count(), 4);
+
+    // After typing over, Down starts again from the first entry.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "7");
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->listIndex(), 0);
+    QCOMPARE(clicks.count(), 5);
+}
+
+void FormLayerTest::comboMousePickInList()
+{
+    ComboBox *combo = form->combo();
+    QSignalSpy clicks(combo, &ComboBox::click);
+    clickThroughWindow(form, combo, QPoint(combo->width() - 5, combo->height() / 2));
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    // A release within the double-click time after opening belongs to the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(combo->listIndex(), 1);
+    QCOMPARE(combo->text(), QStringLiteral("20"));
+}
+
+void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
+{
+    ComboBox *other = form->other();
+    other->setListIndex(0);
+    QSignalSpy clicks(other, &ComboBox::click);
+    const QPoint centre = other->rect().center();
+    QWheelEvent wheel(centre, other->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(other, &wheel);
+    QCOMPARE(other->listIndex(), 0);
+    QCOMPARE(other->text(), QStringLiteral("10"));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+}
+
+void FormLayerTest::optionSelectedByFocusAndArrows()
+{
+    OptionButton *a = form->option("optA");
+    OptionButton *b = form->option("optB");
+    QSignalSpy clicksA(a, &OptionButton::click);
+    QSignalSpy clicksB(b, &OptionButton::click);
+
+    clickThroughWindow(form, b);
+    QVERIFY(b->isChecked());
+    QCOMPARE(clicksB.count(), 1);
+
+    // Tab enters the group at its selected option.
+    form->widget("button")->setFocus();
+    QTest::keyClick(form->button(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b);
+
+    QTest::keyClick(b, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QVERIFY(a->isChecked() && !b->isChecked());
+    QCOMPARE(clicksA.count(), 1);
+
+    QTest::keyClick(a, Qt::Key_Right);
+    QVERIFY(b->isChecked());
+    QCOMPARE(clicksB.count(), 2);
+}
+
+void FormLayerTest::realMessageBox_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("expectedIcon");
+    QTest::newRow("no icon") << int(MessageIcon::none) << int(QMessageBox::NoIcon);
+    QTest::newRow("information") << int(MessageIcon::information)
+                                 << int(QMessageBox::Information);
+}
+
+void FormLayerTest::realMessageBox()
+{
+    QFETCH(int, icon);
+    QFETCH(int, expectedIcon);
+    QWidget *last = form->widget("last");
+    last->setFocus();
+
+    QString title, text;
+    int shownIcon = -1;
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        shownIcon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        box->buttons().first()->click();
+    });
+    showMessage(QStringLiteral("请检查"), QStringLiteral("问题提示"), MessageIcon(icon));
+
+    QCOMPARE(title, QStringLiteral("问题提示"));
+    QCOMPARE(text, QStringLiteral("请检查"));
+    QCOMPARE(shownIcon, expectedIcon);
+    QCOMPARE(buttons.size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), last);
+    QVERIFY(form->isActiveWindow());
+}
+
+QTEST_MAIN(FormLayerTest)
+#include "test_form_layer.moc"

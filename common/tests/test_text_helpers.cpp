@@ -1,0 +1,192 @@
+#include "text_helpers.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TextHelpersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void numericText_data();
+    void numericText();
+    void leadingNumberReads_data();
+    void leadingNumberReads();
+    void leadingNumberIgnoresLocale();
+    void formatFixedFollowsLocale_data();
+    void formatFixedFollowsLocale();
+    void formatGeneralWrites_data();
+    void formatGeneralWrites();
+};
+
+void TextHelpersTest::numericText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+
+    const QStringList all{"C", "zh_CN", "en_US", "de_DE"};
+    for (const QString &locale : all) {
+        const auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(locale + ": " + QString::fromUtf8(name)));
+        };
+        *row("list entry 1.0") << locale << "1.0" << true << 1.0;
+        *row("list entry 1.5 is 1.5, never 15") << locale << "1.5" << true << 1.5;
+        *row("list entry 120") << locale << "120" << true << 120.0;
+        *row("negative") << locale << "-2" << true << -2.0;
+        *row("leading blank") << locale << " 6500" << true << 6500.0;
+        *row("empty") << locale << "" << false << 0.0;
+        *row("trailing letters") << locale << "12abc" << false << 0.0;
+        *row("letters") << locale << "abc" << false << 0.0;
+        *row("nan is no number") << locale << "nan" << false << 0.0;
+        *row("inf is no number") << locale << "inf" << false << 0.0;
+        *row("-inf is no number") << locale << "-inf" << false << 0.0;
+        *row("beyond the double range") << locale << "1e400" << false << 0.0;
+        *row("exponent") << locale << "1e3" << true << 1000.0;
+    }
+    QTest::newRow("zh_CN: grouping") << "zh_CN" << "1,234.5" << true << 1234.5;
+    QTest::newRow("en_US: grouping") << "en_US" << "12,000" << true << 12000.0;
+    QTest::newRow("en_US: leading point") << "en_US" << ".5" << true << 0.5;
+    QTest::newRow("zh_CN: comma is no decimal point") << "zh_CN" << "1,5" << false << 0.0;
+    QTest::newRow("de_DE: decimal comma") << "de_DE" << "1,5" << true << 1.5;
+    QTest::newRow("de_DE: grouping") << "de_DE" << "1.234,5" << true << 1234.5;
+    QTest::newRow("de_DE: grouped thousands win") << "de_DE" << "1.500" << true << 1500.0;
+    QTest::newRow("de_DE: leading point in plain form") << "de_DE" << ".5" << true << 0.5;
+    QTest::newRow("de_DE: negative decimal comma") << "de_DE" << "-0,1" << true << -0.1;
+}
+
+void TextHelpersTest::numericText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(isNumericText(text), numeric);
+    QCOMPARE(toNumber(text), value);
+}
+
+void TextHelpersTest::leadingNumberReads_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inRange");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("whole text") << "18" << true << 18.0;
+    QTest::newRow("leading blanks skipped") << "   -0.1" << true << -0.1;
+    QTest::newRow("stops at letters") << "12abc" << true << 12.0;
+    QTest::newRow("decimal comma ends it") << "0,3" << true << 0.0;
+    QTest::newRow("comma after digits") << "12,5" << true << 12.0;
+    QTest::newRow("leading point") << ".5" << true << 0.5;
+    QTest::newRow("trailing point") << "7." << true << 7.0;
+    QTest::newRow("plus sign") << "+9.5" << true << 9.5;
+    QTest::newRow("exponent") << "2.5e3m" << true << 2500.0;
+    QTest::newRow("negative exponent") << "25E-1" << true << 2.5;
+    QTest::newRow("letter e without digits") << "3e" << true << 3.0;
+    QTest::newRow("exponent sign without digits") << "3e+x" << true << 3.0;
+    QTest::newRow("no number") << "abc" << true << 0.0;
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("sign only") << "-" << true << 0.0;
+    QTest::newRow("point only") << "." << true << 0.0;
+    QTest::newRow("nan is not read") << "nan" << true << 0.0;
+    QTest::newRow("inf is not read") << "inf" << true << 0.0;
+    QTest::newRow("blank inside ends it") << "1 000" << true << 1.0;
+    QTest::newRow("largest double")
+        << "1.7976931348623157e308" << true << std::numeric_limits<double>::max();
+    QTest::newRow("tiny number underflows to zero") << "1e-400" << true << 0.0;
+    QTest::newRow("beyond the double range") << "1e400" << false << 0.0;
+    QTest::newRow("negative beyond the range") << "-2e308abc" << false << 0.0;
+    QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << false << 0.0;
+}
+
+void TextHelpersTest::leadingNumberReads()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inRange);
+    QFETCH(double, value);
+    const auto result = leadingNumber(text);
+    QCOMPARE(result.has_value(), inRange);
+    if (inRange)
+        QCOMPARE(*result, value);
+}
+
+void TextHelpersTest::leadingNumberIgnoresLocale()
+{
+    for (const char *name : {"C", "zh_CN", "en_US", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(leadingNumber("1.5").value(), 1.5);
+        QCOMPARE(leadingNumber("1,5").value(), 1.0);
+        QCOMPARE(leadingNumber("1.000").value(), 1.0);
+    }
+}
+
+void TextHelpersTest::formatFixedFollowsLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("C: 140") << "C" << 140.0 << "140.0";
+    QTest::newRow("C: no grouping") << "C" << 1234.56 << "1234.6";
+    QTest::newRow("C: negative") << "C" << -10.0 << "-10.0";
+    QTest::newRow("zh_CN: 140") << "zh_CN" << 140.0 << "140.0";
+    QTest::newRow("zh_CN: grouping") << "zh_CN" << 1234.56 << "1,234.6";
+    QTest::newRow("zh_CN: rounds 186.19") << "zh_CN" << 186.19 << "186.2";
+    QTest::newRow("zh_CN: leading zero, half away from zero") << "zh_CN" << 0.25 << "0.3";
+    QTest::newRow("en_US: negative grouped") << "en_US" << -1234567.0 << "-1,234,567.0";
+    QTest::newRow("en_US: below 1000 ungrouped") << "en_US" << 999.94 << "999.9";
+    QTest::newRow("de_DE: decimal comma") << "de_DE" << 238.8 << "238,8";
+    QTest::newRow("de_DE: grouping") << "de_DE" << 1234.56 << "1.234,6";
+    QTest::newRow("de_DE: negative") << "de_DE" << -0.5 << "-0,5";
+}
+
+void TextHelpersTest::formatFixedFollowsLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(formatFixed(value, 1), expected);
+}
+
+void TextHelpersTest::formatGeneralWrites_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << 0.0 << " 0";
+    QTest::newRow("negative zero is zero") << -0.0 << " 0";
+    QTest::newRow("whole number") << 6500.0 << " 6500";
+    QTest::newRow("one half") << 0.5 << " .5";
+    QTest::newRow("negative below one") << -0.25 << "-.25";
+    QTest::newRow("thousandths") << 5817.509 << " 5817.509";
+    QTest::newRow("six digits") << 101000.466 << " 101000.466";
+    QTest::newRow("negative") << -12.346 << "-12.346";
+    QTest::newRow("one thousandth") << 0.001 << " .001";
+    QTest::newRow("trailing zeros dropped") << 46805.41 << " 46805.41";
+    QTest::newRow("tens") << 1200.0 << " 1200";
+    QTest::newRow("15 significant digits") << 123456789012.345 << " 123456789012.345";
+    QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << " .3";
+    QTest::newRow("1E15 in exponent form") << 1e15 << " 1E+15";
+    QTest::newRow("huge negative") << -2.5e300 << "-2.5E+300";
+    QTest::newRow("tiny") << 1.5e-20 << " 1.5E-20";
+}
+
+void TextHelpersTest::formatGeneralWrites()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    for (const char *name : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(formatGeneral(value), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TextHelpersTest)
+#include "test_text_helpers.moc"

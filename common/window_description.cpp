@@ -1,0 +1,123 @@
+#include "window_description.h"
+
+#include "controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+#include <map>
+
+namespace {
+
+QString key(const QString &name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QWidget *create(const ControlSpec &spec, QWidget *container)
+{
+    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    switch (spec.kind) {
+    case ControlKind::label: {
+        auto *label = new QLabel(text, container);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::textBox: {
+        auto *box = new QLineEdit(text, container);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setFrame(!(spec.style & ControlStyle::noBorder));
+        box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
+                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setCursorPosition(0);
+        return box;
+    }
+    case ControlKind::comboBox: {
+        auto *combo = new ComboBox(container);
+        combo->setText(text);
+        return combo;
+    }
+    case ControlKind::commandButton:
+        return new CommandButton(text, container);
+    case ControlKind::optionButton: {
+        auto *option = new OptionButton(container);
+        option->setText(text);
+        return option;
+    }
+    case ControlKind::frame:
+        return new QGroupBox(text, container);
+    case ControlKind::pictureBox:
+        return new PictureBox(container);
+    }
+    return nullptr;
+}
+
+void applyColours(QWidget *widget, unsigned style)
+{
+    QPalette::ColorRole role = QPalette::NoRole;
+    if (style & ControlStyle::scrollBarColour)
+        role = QPalette::Midlight;
+    else if (style & ControlStyle::buttonShadowColour)
+        role = QPalette::Dark;
+    if (role == QPalette::NoRole)
+        return;
+    QPalette palette = widget->palette();
+    const QColor colour = palette.color(role);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool takesFocus(ControlKind kind)
+{
+    return kind != ControlKind::label && kind != ControlKind::frame;
+}
+
+} // namespace
+
+QWidget *Controls::widget(const QString &name, int index) const
+{
+    QWidget *found = byName_.value(key(name, index));
+    Q_ASSERT_X(found, "Controls::widget", qPrintable(key(name, index)));
+    return found;
+}
+
+Controls buildControls(QWidget *window, std::span<const ControlSpec> specs)
+{
+    Controls controls;
+    std::map<int, QWidget *> stopsByTabIndex;
+    QVector<QLabel *> labels;
+
+    for (const ControlSpec &spec : specs) {
+        QWidget *container = spec.container
+            ? controls.widget(QString::fromUtf8(spec.container))
+            : window;
+        QWidget *widget = create(spec, container);
+        const QString name = QString::fromUtf8(spec.name);
+        widget->setObjectName(name);
+        if (spec.index >= 0)
+            widget->setProperty("index", spec.index);
+        widget->setGeometry(twips(spec.left), twips(spec.top), twips(spec.width),
+                            twips(spec.height));
+        applyColours(widget, spec.style);
+        if (takesFocus(spec.kind)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            stopsByTabIndex[spec.tabIndex] = widget;
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            labels.append(label);
+        controls.byName_.insert(key(name, spec.index), widget);
+    }
+
+    for (QLabel *label : labels)
+        label->lower();
+    for (const auto &[tabIndex, widget] : stopsByTabIndex)
+        controls.tabStops.append(widget);
+    return controls;
+}

@@ -1,0 +1,53 @@
+#include "bearing_model.h"
+
+const DesignCode *findDesignCode(int code)
+{
+    for (const DesignCode &row : designCodes) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+const SoilCoefficients *findSoilCoefficients(int code, int soilClass)
+{
+    if (!findDesignCode(code))
+        return nullptr;
+    for (const SoilClass &row : soilClasses) {
+        if (row.soilClass == soilClass)
+            return &row.byCode[static_cast<std::size_t>(code - 1)];
+    }
+    return nullptr;
+}
+
+BearingInputs defaultInputs()
+{
+    BearingInputs inputs;
+    inputs.etaB = 0;
+    inputs.etaD = 1.0;
+    inputs.gamma = 18;
+    inputs.gamma0 = 20;
+    inputs.b = 2.0;
+    inputs.d0 = 0.5;
+    inputs.d = 1.5;
+    inputs.fk = 120;
+    return inputs;
+}
+
+double calculateDesignValue(BearingInputs &inputs)
+{
+    // The width term only counts the part of the width between 3 and 6 m.
+    if (inputs.b < 3)
+        inputs.b = 3;
+    else if (inputs.b > 6)
+        inputs.b = 6;
+
+    const double t1 = inputs.d - inputs.d0;
+    const double t2 = inputs.gamma0 * inputs.etaD;
+    const double t3 = t1 * t2;
+    const double t4 = inputs.gamma * inputs.etaB;
+    const double t5 = inputs.b - 3;
+    const double t6 = t4 * t5;
+    const double t7 = t6 + inputs.fk;
+    return t3 + t7;
+}

@@ -1,0 +1,9 @@
+// The window of found: its settings and its controls, as a description.
+#pragma once
+
+#include "window_description.h"
+
+#include <span>
+
+extern const WindowSpec foundWindow;
+std::span<const ControlSpec> foundControls();

@@ -1,0 +1,11 @@
+#include "found_form.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FoundForm form;
+    form.show();
+    return QApplication::exec();
+}

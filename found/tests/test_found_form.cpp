@@ -1,0 +1,509 @@
+// The found window driven as a user drives it: typing, Tab, clicks through the
+// window, picks from the lists by mouse and by keyboard.
+#include "found_form.h"
+#include "message.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <cstring>
+
+namespace {
+
+struct Recorder {
+    QStringList messages;
+    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon icon) {
+        messages << title + QLatin1Char('|') + text
+                + (icon == MessageIcon::none ? QString() : QStringLiteral("|icon"));
+    }};
+};
+
+QString textOf(QWidget *control)
+{
+    if (auto *combo = qobject_cast<ComboBox *>(control))
+        return combo->text();
+    return qobject_cast<QLineEdit *>(control)->text();
+}
+
+QString tip(const char *text)
+{
+    return QStringLiteral("提示|") + QString::fromUtf8(text);
+}
+
+} // namespace
+
+class FoundFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stateAfterLoading();
+    void windowLayout();
+    void tabCycle();
+    void codeChangeResetsClass();
+    void soilClassByMouseAndKeyboard();
+    void rejectedTextKeepsFocusAndButtonDoesNothing_data();
+    void rejectedTextKeepsFocusAndButtonDoesNothing();
+    void acceptedInputs_data();
+    void acceptedInputs();
+    void widthIsLimitedButShownAsTyped();
+    void depthPickIsRaisedToD0();
+    void fkFollowsEachKeystroke();
+    void listEntriesReadUnderEveryLocale_data();
+    void listEntriesReadUnderEveryLocale();
+    void fOutsideTheDoubleRange();
+    void classPickWithoutCodeChangesNothing();
+    void exitClosesAndReturnEnds();
+    void enterOnReturnWhenShownEndsProgram();
+
+private:
+    void clickOn(QWidget *target, QPoint at = {});
+    void typeInto(QWidget *box, const QString &text);
+    void pickByMouse(ComboBox *box, int index);
+    void leaveWithTab();
+    QString focusName() const { return QApplication::focusWidget()->objectName(); }
+
+    FoundForm *form = nullptr;
+    int ended = 0;
+};
+
+void FoundFormTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    ended = 0;
+    form = new FoundForm([this] { ++ended; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void FoundFormTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void FoundFormTest::clickOn(QWidget *target, QPoint at)
+{
+    const QPoint local = at.isNull() ? target->rect().center() : at;
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+}
+
+void FoundFormTest::typeInto(QWidget *box, const QString &text)
+{
+    clickOn(box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void FoundFormTest::pickByMouse(ComboBox *box, int index)
+{
+    clickOn(box, QPoint(box->width() - 4, box->height() / 2));
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(index, 0)).center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void FoundFormTest::leaveWithTab()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void FoundFormTest::stateAfterLoading()
+{
+    const BearingInputs &in = form->inputs();
+    QCOMPARE(in.etaB, 0.0);
+    QCOMPARE(in.etaD, 1.0);
+    QCOMPARE(in.gamma, 18.0);
+    QCOMPARE(in.gamma0, 20.0);
+    QCOMPARE(in.b, 2.0);
+    QCOMPARE(in.d, 1.5);
+    QCOMPARE(in.d0, 0.5);
+    QCOMPARE(in.fk, 120.0);
+
+    QCOMPARE(form->SelCode->listIndex(), 0);
+    QCOMPARE(form->SelCode->text(), QStringLiteral("《建筑地基基础设计规范GB7-89》"));
+    QCOMPARE(form->SelSubsoil->listIndex(), 0);
+    QCOMPARE(form->SelSubsoil->text(), QStringLiteral("淤泥和淤泥质土fk<50kPa"));
+    QCOMPARE(form->CurrFomul->text(), QStringLiteral("f=fk+ηbγ(b-3)+ηdγ0(d-0.5)"));
+    QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.0"));
+    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+    QCOMPARE(form->dwidth->text(), QStringLiteral("2.0"));
+    QCOMPARE(form->depth->text(), QStringLiteral("1.5"));
+    QCOMPARE(form->fk->text(), QStringLiteral("120"));
+    QCOMPARE(form->unitr->text(), QStringLiteral("18"));
+    QCOMPARE(form->unitr0->text(), QStringLiteral("20"));
+    QCOMPARE(form->dwidth->listIndex(), -1);
+    QCOMPARE(form->fk->listIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), form->return_);
+
+    QCOMPARE(form->SelSubsoil->count(), 9);
+    QCOMPARE(form->SelSubsoil->itemDataAt(8), 9);
+    QCOMPARE(form->SelCode->itemDataAt(1), 2);
+    QCOMPARE(form->fk->count(), 13);
+    QCOMPARE(form->fk->itemText(12), QStringLiteral("500"));
+    QCOMPARE(form->dwidth->itemDataAt(3), 0);
+}
+
+void FoundFormTest::windowLayout()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Bearvane"));
+    QCOMPARE(form->size(), QSize(452, 202));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+
+    // Inside the frame, places count from the frame's outer corner.
+    QCOMPARE(form->factors->geometry(), QRect(56, 56, 393, 113));
+    QCOMPARE(form->f->geometry(), QRect(336, 88, 41, 20));
+    QCOMPARE(form->f->parentWidget(), form->factors);
+    QCOMPARE(form->Company->geometry(), QRect(8, 181, 313, 12));
+    QCOMPARE(form->Label1.at(3)->text(), QStringLiteral("γ0(kN/m3)"));
+    QCOMPARE(form->Label1.at(3)->geometry(), QRect(288, 56, 65, 17));
+    QCOMPARE(form->formu->text(), QStringLiteral("Bearvane公式： "));
+    QCOMPARE(form->unitr->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(form->f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY(!form->f->hasFrame());
+    QVERIFY(!form->f->isReadOnly());
+
+    // The picture strip shows the bitmap from its top-left corner, unscaled.
+    QCOMPARE(form->Picture1->geometry(), QRect(0, 0, 49, 169));
+    QCOMPARE(form->Picture1->image().size(), QSize(531, 325));
+    const QImage shown = form->Picture1->grab().toImage();
+    const QImage bitmap = form->Picture1->image().convertToFormat(shown.format());
+    QCOMPARE(shown.pixel(0, 0), bitmap.pixel(0, 0));
+    QCOMPARE(shown.pixel(48, 168), bitmap.pixel(48, 168));
+    QCOMPARE(shown.pixel(20, 100), bitmap.pixel(20, 100));
+}
+
+void FoundFormTest::tabCycle()
+{
+    const QStringList cycle{"exit",    "fk",     "dwidth",  "depth",   "Picture1", "f",
+                            "unitr",   "unitr0", "SelCode", "Company", "SelSubsoil", "return"};
+    QStringList forward;
+    for (int i = 0; i < cycle.size(); ++i) {
+        leaveWithTab();
+        forward << focusName();
+    }
+    QCOMPARE(forward, cycle);
+
+    QTest::keyClick(form->return_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("SelSubsoil"));
+
+    // The picture box takes the focus and ignores keys; Tab goes on to f.
+    form->Picture1->setFocus();
+    QTest::keyClicks(form->Picture1, "12");
+    QTest::keyClick(form->Picture1, Qt::Key_Return);
+    QCOMPARE(ended, 0);
+    leaveWithTab();
+    QCOMPARE(focusName(), QStringLiteral("f"));
+}
+
+void FoundFormTest::codeChangeResetsClass()
+{
+    Recorder recorder;
+    pickByMouse(form->SelSubsoil, 8);
+    QCOMPARE(form->altab->text(), QStringLiteral("3.0"));
+    QCOMPARE(form->altad->text(), QStringLiteral("4.4"));
+
+    pickByMouse(form->SelCode, 1);
+    QCOMPARE(form->CurrFomul->text(), QStringLiteral("f=fk+ηbγ(b-3)+ηdγ0(d-1.5)"));
+    QCOMPARE(form->SelSubsoil->text(), QStringLiteral("选择基础持力层"));
+    QCOMPARE(form->SelSubsoil->listIndex(), -1);
+    QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.0"));
+    QCOMPARE(form->inputs().etaB, 0.0);
+    QCOMPARE(form->inputs().etaD, 1.0);
+    QCOMPARE(form->inputs().d0, 1.5);
+    // d stays 1.5, so the depth term is 0 now: f = fk.
+    QCOMPARE(form->f->text(), QStringLiteral("120.0"));
+
+    // Under code 2 class 9 gives ηd 4.0 (4.4 under code 1).
+    pickByMouse(form->SelSubsoil, 8);
+    QCOMPARE(form->altad->text(), QStringLiteral("4.0"));
+    QCOMPARE(form->inputs().etaD, 4.0);
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void FoundFormTest::soilClassByMouseAndKeyboard()
+{
+    Recorder recorder;
+    form->SelSubsoil->setFocus();
+    QTest::keyClick(form->SelSubsoil, Qt::Key_Down);
+    QCOMPARE(form->SelSubsoil->text(), QStringLiteral("淤泥和淤泥质土fk≥50kPa"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.1"));
+    QCOMPARE(form->inputs().etaD, 1.1);
+    // f = 120 + 1.1 × 20 × 1.0
+    QCOMPARE(form->f->text(), QStringLiteral("142.0"));
+
+    pickByMouse(form->SelSubsoil, 5);
+    QCOMPARE(form->altab->text(), QStringLiteral("0.3"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.6"));
+    QCOMPARE(form->f->text(), QStringLiteral("152.0"));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("leaveBy");
+
+    const QString width = tip("基础宽应为数值且大于0！");
+    const QString depth = tip("基础埋深应为数值且大于最小埋深！");
+    const QString gamma = tip("IQ=20，需要补点智慧哟！");
+    const QString gamma0 = tip("要求一个>10的数！");
+    QTest::newRow("width abc, Tab") << "dwidth" << "abc" << width << "tab";
+    QTest::newRow("width empty, exit pressed") << "dwidth" << "" << width << "exit";
+    QTest::newRow("width nan, return pressed") << "dwidth" << "nan" << width << "return";
+    QTest::newRow("width 1e400, Shift+Tab") << "dwidth" << "1e400" << width << "backtab";
+    QTest::newRow("depth below d0, click on f") << "depth" << "0.4" << depth << "f";
+    QTest::newRow("depth inf, list arrow of fk") << "depth" << "inf" << depth << "fkArrow";
+    QTest::newRow("gamma negative") << "unitr" << "-0.1" << gamma << "exit";
+    QTest::newRow("gamma 12abc: bound passes, not numeric") << "unitr" << "12abc" << gamma << "tab";
+    QTest::newRow("gamma beyond the double range") << "unitr" << "1e400" << gamma << "tab";
+    QTest::newRow("gamma0 9.9") << "unitr0" << "9.9" << gamma0 << "return";
+    QTest::newRow("gamma0 beyond the double range") << "unitr0" << "-1e999" << gamma0 << "tab";
+    QTest::newRow("gamma0 empty") << "unitr0" << "" << gamma0 << "SelCode";
+}
+
+void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, leaveBy);
+
+    Recorder recorder;
+    QWidget *control = form->findChild<QWidget *>(box);
+    typeInto(control, typed);
+    const BearingInputs before = form->inputs();
+    const QString fBefore = form->f->text();
+
+    if (leaveBy == QLatin1String("tab"))
+        leaveWithTab();
+    else if (leaveBy == QLatin1String("backtab"))
+        QTest::keyClick(control, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (leaveBy == QLatin1String("fkArrow"))
+        clickOn(form->fk, QPoint(form->fk->width() - 4, form->fk->height() / 2));
+    else
+        clickOn(form->findChild<QWidget *>(leaveBy));
+
+    QCOMPARE(recorder.messages, QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), control);
+    QCOMPARE(textOf(control), typed);
+    QVERIFY(form->isVisible());
+    QCOMPARE(ended, 0);
+    QVERIFY(!form->fk->view()->isVisible());
+    // The stored values stay the last accepted ones (a Calculate may have
+    // limited the width), and f still shows the value they give.
+    const BearingInputs &after = form->inputs();
+    QCOMPARE(after.gamma, before.gamma);
+    QCOMPARE(after.gamma0, before.gamma0);
+    QCOMPARE(after.d, before.d);
+    QCOMPARE(after.fk, before.fk);
+    QVERIFY(after.b == before.b || (before.b == 2.0 && after.b == 3.0));
+    QCOMPARE(form->f->text(), fBefore);
+}
+
+void FoundFormTest::acceptedInputs_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownF");
+
+    QTest::newRow("width -1 accepted, limited to 3") << "dwidth" << "-1" << "140.0";
+    QTest::newRow("width 0 accepted") << "dwidth" << "0" << "140.0";
+    QTest::newRow("depth equal to d0") << "depth" << "0.5" << "120.0";
+    QTest::newRow("depth 3.5") << "depth" << "3.5" << "180.0";
+    QTest::newRow("gamma 0 accepted") << "unitr" << "0" << "140.0";
+    QTest::newRow("gamma0 10 accepted") << "unitr0" << "10" << "130.0";
+    QTest::newRow("gamma0 with blanks") << "unitr0" << " 25 " << "145.0";
+}
+
+void FoundFormTest::acceptedInputs()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownF);
+
+    Recorder recorder;
+    QWidget *control = form->findChild<QWidget *>(box);
+    typeInto(control, typed);
+    leaveWithTab();
+    QVERIFY(recorder.messages.isEmpty());
+    QVERIFY(QApplication::focusWidget() != control);
+    QCOMPARE(form->f->text(), shownF);
+    QCOMPARE(form->inputs().b, 3.0);
+}
+
+void FoundFormTest::widthIsLimitedButShownAsTyped()
+{
+    Recorder recorder;
+    pickByMouse(form->SelSubsoil, 8); // ηb 3.0
+    typeInto(form->dwidth, QStringLiteral("7"));
+    leaveWithTab();
+    QCOMPARE(form->inputs().b, 6.0);
+    QCOMPARE(form->dwidth->text(), QStringLiteral("7"));
+    // 120 + 3.0 × 18 × 3 + 4.4 × 20 × 1.0
+    QCOMPARE(form->f->text(), QStringLiteral("370.0"));
+
+    form->dwidth->setFocus();
+    QTest::keyClick(form->dwidth, Qt::Key_Down);
+    QCOMPARE(form->dwidth->text(), QStringLiteral("1.0"));
+    QCOMPARE(form->inputs().b, 3.0);
+    QCOMPARE(form->f->text(), QStringLiteral("208.0"));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void FoundFormTest::depthPickIsRaisedToD0()
+{
+    Recorder recorder;
+    pickByMouse(form->SelCode, 1);
+    pickByMouse(form->depth, 0); // "1.0" under d0 1.5
+    QCOMPARE(form->inputs().d, 1.5);
+    QCOMPARE(form->depth->text(), QStringLiteral("1.0"));
+    QVERIFY(recorder.messages.isEmpty());
+
+    // Leaving the depth now rejects its text, which still reads 1.0.
+    leaveWithTab();
+    QCOMPARE(recorder.messages, QStringList{tip("基础埋深应为数值且大于最小埋深！")});
+    QCOMPARE(QApplication::focusWidget(), form->depth);
+}
+
+void FoundFormTest::fkFollowsEachKeystroke()
+{
+    Recorder recorder;
+    clickOn(form->fk);
+    QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->fk, Qt::Key_Delete);
+    // Emptied: fk counts 0, f is the depth term alone.
+    QCOMPARE(form->inputs().fk, 0.0);
+    QCOMPARE(form->f->text(), QStringLiteral("20.0"));
+
+    QStringList shown;
+    for (const char key : QByteArray("1500")) {
+        QTest::keyClick(form->fk, key);
+        shown << form->f->text();
+    }
+    QCOMPARE(shown, (QStringList{"21.0", "35.0", "170.0", "1,520.0"}));
+    QTest::keyClicks(form->fk, "x");
+    QCOMPARE(form->f->text(), QStringLiteral("20.0"));
+    QTest::keyClick(form->fk, Qt::Key_Backspace);
+    QCOMPARE(form->f->text(), QStringLiteral("1,520.0"));
+    for (const char *notANumber : {"inf", "nan", "1e400"}) {
+        QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->fk, notANumber);
+        QCOMPARE(form->inputs().fk, 0.0);
+    }
+    QCOMPARE(form->fk->listIndex(), -1);
+    QVERIFY(recorder.messages.isEmpty());
+
+    pickByMouse(form->fk, 9);
+    QCOMPARE(form->fk->text(), QStringLiteral("240"));
+    QCOMPARE(form->f->text(), QStringLiteral("260.0"));
+}
+
+void FoundFormTest::listEntriesReadUnderEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expectedF");
+    QTest::newRow("C") << "C" << "168.0";
+    QTest::newRow("en_US") << "en_US" << "168.0";
+    QTest::newRow("de_DE: 1.5 is 1.5, never 15") << "de_DE" << "168,0";
+}
+
+void FoundFormTest::listEntriesReadUnderEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expectedF);
+    QLocale::setDefault(QLocale(locale));
+
+    Recorder recorder;
+    pickByMouse(form->SelSubsoil, 8); // ηb 3.0, ηd 4.4
+    pickByMouse(form->depth, 1); // "1.5"
+    QCOMPARE(form->inputs().d, 1.5);
+    pickByMouse(form->dwidth, 1); // "1.5"
+    QCOMPARE(form->inputs().b, 3.0);
+    pickByMouse(form->fk, 0); // "80"
+    QCOMPARE(form->inputs().fk, 80.0);
+    // 80 + 4.4 × 20 × 1.0, shown in the locale's form
+    QCOMPARE(form->f->text(), expectedF);
+
+    // The initial texts pass their Validate untouched under every locale.
+    form->dwidth->setFocus();
+    form->dwidth->setText(QStringLiteral("2.0"));
+    leaveWithTab();
+    leaveWithTab();
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(form->inputs().b, 3.0);
+    QCOMPARE(form->inputs().d, 1.5);
+}
+
+void FoundFormTest::fOutsideTheDoubleRange()
+{
+    Recorder recorder;
+    typeInto(form->unitr0, QStringLiteral("1e200"));
+    leaveWithTab();
+    typeInto(form->depth, QStringLiteral("1e200"));
+    leaveWithTab();
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(form->f->text(), QStringLiteral("超出计算范围"));
+
+    typeInto(form->depth, QStringLiteral("2"));
+    leaveWithTab();
+    // The exact decimal of the double nearest to 1.5E+200, grouped.
+    QVERIFY(form->f->text().startsWith(QStringLiteral("149,999,999,999,999,995")));
+}
+
+void FoundFormTest::classPickWithoutCodeChangesNothing()
+{
+    Recorder recorder;
+    typeInto(form->SelCode, QStringLiteral("x"));
+    QCOMPARE(form->SelCode->listIndex(), -1);
+    pickByMouse(form->SelSubsoil, 8);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
+    QCOMPARE(form->inputs().etaB, 0.0);
+    QCOMPARE(form->inputs().b, 3.0); // Calculate ran all the same
+    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+}
+
+void FoundFormTest::exitClosesAndReturnEnds()
+{
+    clickOn(form->return_);
+    QCOMPARE(ended, 1);
+    QVERIFY(form->isVisible());
+
+    clickOn(form->exit);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(ended, 1);
+}
+
+void FoundFormTest::enterOnReturnWhenShownEndsProgram()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(ended, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(ended, 2);
+}
+
+QTEST_MAIN(FoundFormTest)
+#include "test_found_form.moc"
