@@ -23,7 +23,7 @@ constexpr std::array controls{
     ControlSpec{"return", -1, K::commandButton, nullptr, 4920, 2640, 855, 375, 1, "返回"},
     ControlSpec{"exit", -1, K::commandButton, nullptr, 5880, 2640, 855, 375, 2, "退出"},
     ControlSpec{"Company", -1, K::textBox, nullptr, 120, 2715, 4695, 180, 21,
-                "Bearvane 地基承载力计算 · 结构计算工具组 · 2026年12月",
+                "Bearvane · 结构计算工具组 · 2026年12月",
                 S::noBorder | S::scrollBarColour},
 
     ControlSpec{"SelSubsoil", -1, K::comboBox, "factors", 120, 360, 2895, 300, 22, "选择基础持力层"},

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -85,6 +86,7 @@ class FormLayerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -113,6 +115,13 @@ private slots:
 private:
     TestForm *form = nullptr;
 };
+
+void FormLayerTest::initTestCase()
+{
+    // A combo box ignores a release within the double-click time after its list
+    // opened; a short time keeps the picks by mouse quick.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+}
 
 void FormLayerTest::init()
 {
@@ -367,7 +376,7 @@ void FormLayerTest::comboMousePickInList()
     QAbstractItemView *list = combo->view();
     QTRY_VERIFY(list->isVisible());
     // A release within the double-click time after opening belongs to the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 0)).center());
     QTRY_VERIFY(!list->isVisible());

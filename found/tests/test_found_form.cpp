@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +42,7 @@ class FoundFormTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -73,6 +75,13 @@ private:
     FoundForm *form = nullptr;
     int ended = 0;
 };
+
+void FoundFormTest::initTestCase()
+{
+    // A combo box ignores a release within the double-click time after its list
+    // opened; a short time keeps the picks by mouse quick.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+}
 
 void FoundFormTest::init()
 {
@@ -111,7 +120,7 @@ void FoundFormTest::pickByMouse(ComboBox *box, int index)
     clickOn(box, QPoint(box->width() - 4, box->height() / 2));
     QAbstractItemView *list = box->view();
     QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(index, 0)).center());
     QTRY_VERIFY(!list->isVisible());

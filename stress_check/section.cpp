@@ -1,0 +1,188 @@
+#include "section.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// Raised by Checked at the first operation that fails; computeSectionStresses
+// catches it and gives no result.
+struct ArithmeticFailure {};
+
+// A double whose every operation is checked: a zero divisor, the square root of a
+// negative number and any value beyond the double range raise ArithmeticFailure.
+// A zero divisor and a negative radicand are refused before the operation, although
+// the range check would also catch the inf or nan they produce. Each operator
+// performs exactly one double operation, so a formula written with it keeps its
+// grouping and its rounding.
+class Checked {
+public:
+    Checked(double value) : value_(value)  // implicit, so that constants read as written: b / 2
+    {
+        if (!std::isfinite(value_))
+            throw ArithmeticFailure{};
+    }
+
+    double value() const { return value_; }
+
+    friend Checked operator+(Checked a, Checked b) { return a.value_ + b.value_; }
+    friend Checked operator-(Checked a, Checked b) { return a.value_ - b.value_; }
+    friend Checked operator*(Checked a, Checked b) { return a.value_ * b.value_; }
+    friend Checked operator/(Checked a, Checked b)
+    {
+        if (b.value_ == 0.0)
+            throw ArithmeticFailure{};
+        return a.value_ / b.value_;
+    }
+    friend Checked operator-(Checked a) { return -a.value_; }
+
+    friend Checked sqrt(Checked a)
+    {
+        if (a.value_ < 0.0)
+            throw ArithmeticFailure{};
+        return std::sqrt(a.value_);
+    }
+    // A power evaluated as a power, not as repeated multiplication.
+    friend Checked pow(Checked base, double exponent) { return std::pow(base.value_, exponent); }
+
+private:
+    double value_;
+};
+
+struct RawStresses {
+    Checked sigmaC;       // concrete at the compressed face
+    Checked sigmaS;       // tensile reinforcement
+    Checked sigmaSPrime;  // compressive reinforcement
+};
+
+// Neutral axis from A·x² + B·x + C = 0 (compressed concrete, transformed
+// compressive and tensile steel), then the cracked moment of inertia.
+RawStresses rectangularStresses(const SectionInput &in)
+{
+    const Checked n = in.modRatio;
+    const Checked b = in.b;
+    const Checked agl = in.agl;
+    const Checked agy = in.agy;
+    const Checked bcy = in.bcy;
+    const Checked h0 = in.h0;
+    const Checked mj = in.mj;
+
+    const Checked A = b / 2;
+    const Checked B = (n * agy) + (n * agl);
+    const Checked C = (((-n) * agy) * bcy) - ((n * agl) * h0);
+    const Checked D = (B * B) - ((4 * A) * C);
+    const Checked x = (((-B) + sqrt(D)) / 2) / A;
+
+    // The cube is three successive products, the squares products of the repeated difference.
+    const Checked I0 = (((((b * x) * x) * x) / 3) + (((n * agy) * (x - bcy)) * (x - bcy)))
+                       + (((n * agl) * (h0 - x)) * (h0 - x));
+
+    return {(mj * x) / I0, ((n * mj) * (h0 - x)) / I0, ((n * mj) * (x - bcy)) / I0};
+}
+
+// The axis is first found for a compressed zone as wide as the flange. When it lies
+// within the flange (x <= hi) it stands; below the flange it is found again with the
+// rib width under the flange, as the positive root of x² + 2J·x - K = 0.
+RawStresses teeStresses(const SectionInput &in)
+{
+    const Checked n = in.modRatio;
+    const Checked b = in.b;
+    const Checked hi = in.hi;
+    const Checked bi = in.bi;
+    const Checked agl = in.agl;
+    const Checked h0 = in.h0;
+    const Checked mj = in.mj;
+
+    const Checked A = bi / 2;
+    const Checked B = n * agl;
+    const Checked C = ((-n) * agl) * h0;
+    const Checked D = (B * B) - ((4 * A) * C);
+    const Checked flangeX = (((-B) + sqrt(D)) / 2) / A;
+
+    const auto stressesAt = [&](Checked x, Checked I0) -> RawStresses {
+        return {(mj * x) / I0, ((n * mj) * (h0 - x)) / I0, 0.0};
+    };
+
+    if (flangeX.value() <= hi.value()) {
+        const Checked I0 = ((bi * pow(flangeX, 3)) / 3) + ((n * agl) * pow(h0 - flangeX, 2));
+        return stressesAt(flangeX, I0);
+    }
+
+    const Checked J = ((n * agl) + (hi * (bi - b))) / b;
+    const Checked K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
+    const Checked webX = (-J) + sqrt((J * J) + K);
+    const Checked I0 = (((bi * pow(webX, 3)) / 3) - (((bi - b) * pow(webX - hi, 3)) / 3))
+                       + ((n * agl) * pow(h0 - webX, 2));
+    return stressesAt(webX, I0);
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SectionInput> toSectionInput(const TypedSection &typed,
+                                           ConcreteConstants concrete, int allowSteel)
+{
+    const double bcl = typed.bcl / 100;
+    const SectionInput input{
+        .h = typed.h,
+        .b = typed.b,
+        .hi = typed.hi,
+        .bi = typed.bi,
+        .agl = typed.agl / 10000,
+        .agy = typed.agy / 10000,
+        .bcl = bcl,
+        .bcy = typed.bcy / 100,
+        .h0 = typed.h - bcl,
+        .mj = typed.mj,
+        .modRatio = static_cast<double>(concrete.modRatio),
+        .allowConcrete = static_cast<double>(concrete.allowConcrete),
+        .allowSteel = static_cast<double>(allowSteel),
+    };
+    if (!allFinite({input.h, input.b, input.hi, input.bi, input.agl, input.agy, input.bcl,
+                    input.bcy, input.h0, input.mj}))
+        return std::nullopt;
+    return input;
+}
+
+std::optional<SectionResult> computeSectionStresses(const SectionInput &input, SectionKind kind)
+{
+    if (kind == SectionKind::none)
+        return SectionResult{0.0, 0.0, 0.0, true};
+
+    std::optional<RawStresses> raw;
+    try {
+        raw = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
+    } catch (const ArithmeticFailure &) {
+        return std::nullopt;
+    }
+
+    const std::optional<double> ysh = floorToThousandths(raw->sigmaC.value());
+    const std::optional<double> ysgl = floorToThousandths(raw->sigmaS.value());
+    const std::optional<double> ysgy = floorToThousandths(raw->sigmaSPrime.value());
+    if (!ysh || !ysgl || !ysgy)
+        return std::nullopt;
+
+    // The floored values are compared; equality passes, and the one allowable steel
+    // stress bounds both steel stresses.
+    const bool passed = *ysh <= input.allowConcrete && *ysgl <= input.allowSteel
+                        && *ysgy <= input.allowSteel;
+    return SectionResult{*ysh, *ysgl, *ysgy, passed};
+}
+
+std::optional<double> floorToThousandths(double v)
+{
+    const double scaled = v * 1000;
+    if (!std::isfinite(scaled))
+        return std::nullopt;
+    // Adding +0 turns a -0 (a zero moment times a negative lever arm) into +0 and
+    // leaves every other value as it is, so a zero stress never shows a sign.
+    return std::floor(scaled) / 1000 + 0.0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The cracked-section computation of Kelvane: from a member's section, its
+// reinforcement, the maximum moment and the grade constants, the concrete stress,
+// the two steel stresses (floored to thousandths of a kPa) and the verdict.
+// Plain C++, no Qt; every operation is evaluated in the order its formula groups it.
+
+#include "grades.h"
+
+#include <optional>
+
+enum class SectionKind { rectangular, tee, none };
+
+// The nine values as typed in the window: areas in cm2, covers in cm, lengths in m,
+// the moment in kN·m.
+struct TypedSection {
+    double h, b, hi, bi, agl, agy, bcl, bcy, mj;
+};
+
+// One section in computing units: lengths and covers in m, areas in m2, the moment
+// in kN·m, the allowable stresses in kPa.
+struct SectionInput {
+    double h;              // height from the compressed to the tensile face (rib height of a T-section)
+    double b;              // width (rib width of a T-section)
+    double hi;             // flange height of a T-section
+    double bi;             // flange width of a T-section
+    double agl;            // area of the tensile reinforcement
+    double agy;            // area of the compressive reinforcement
+    double bcl;            // cover of the tensile reinforcement
+    double bcy;            // cover of the compressive reinforcement
+    double h0;             // effective depth, h - bcl
+    double mj;             // maximum bending moment
+    double modRatio;       // modular ratio n
+    double allowConcrete;  // allowable concrete stress
+    double allowSteel;     // allowable steel stress, tensile and compressive
+};
+
+// Converts the typed values (areas / 10000, covers / 100, h0 = h - converted bcl)
+// and adds the grade constants. Empty when a value lies beyond the double range.
+std::optional<SectionInput> toSectionInput(const TypedSection &typed,
+                                           ConcreteConstants concrete, int allowSteel);
+
+struct SectionResult {
+    double ysh;   // concrete compressive stress at the compressed face, kPa
+    double ysgl;  // stress of the tensile reinforcement, kPa
+    double ysgy;  // stress of the compressive reinforcement, kPa; 0 for a T-section
+    bool passed;  // all three within their allowable stresses
+};
+
+// The three stresses floored to thousandths and the verdict. Empty when an
+// operation fails: a zero divisor (0/0 included), the square root of a negative
+// number, or a result beyond the double range. SectionKind::none computes nothing
+// and gives three zeros that pass.
+std::optional<SectionResult> computeSectionStresses(const SectionInput &input, SectionKind kind);
+
+// floor(v * 1000) / 1000, the floor taken towards minus infinity. Empty when
+// v * 1000 lies beyond the double range. A zero comes out as +0, never as -0.
+std::optional<double> floorToThousandths(double v);

@@ -1,0 +1,389 @@
+// The Kelvane window driven as a user drives it.
+#include "form1.h"
+#include "message.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+struct Recorder {
+    QStringList messages;
+    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon icon) {
+        messages << title + QLatin1Char('|') + text
+                + (icon == MessageIcon::information ? QStringLiteral("|information") : QString());
+    }};
+};
+
+const QString failureMessage = QStringLiteral("问题提示|请检查输入的原始数据后再试试|information");
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openingLayoutAndFocus();
+    void windowSettings();
+    void tabCycle_data();
+    void tabCycle();
+    void arrowsSwitchTheLayout();
+    void workedSections_data();
+    void workedSections();
+    void failures_data();
+    void failures();
+    void emptySteelGradeFails();
+    void failedRunKeepsEarlierOutputs();
+    void switchingLayoutKeepsOutputsAndHiddenTexts();
+    void enterRunsOnlyOnTheRunButton();
+    void exitEndsTheProgram();
+    void resizingMovesNoControl();
+
+private:
+    void clickOn(QWidget *target, QPoint at = {});
+    void type(QLineEdit *box, const QString &text);
+    void pickGrade(ComboBox *box, int index);
+    QStringList outputs() const;
+
+    Form1 *form = nullptr;
+    int ended = 0;
+};
+
+void Form1Test::init()
+{
+    ended = 0;
+    form = new Form1([this] { ++ended; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void Form1Test::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void Form1Test::clickOn(QWidget *target, QPoint at)
+{
+    const QPoint local = at.isNull() ? target->rect().center() : at;
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+}
+
+void Form1Test::type(QLineEdit *box, const QString &text)
+{
+    clickOn(box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// Picks by keyboard: Down from no entry reaches the first one.
+void Form1Test::pickGrade(ComboBox *box, int index)
+{
+    clickOn(box);
+    box->setText(QString());
+    for (int i = 0; i <= index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->listIndex(), index);
+}
+
+QStringList Form1Test::outputs() const
+{
+    return {form->txtysh->text(), form->txtysgl->text(), form->txtysgy->text(), form->txtjg->text()};
+}
+
+void Form1Test::openingLayoutAndFocus()
+{
+    QCOMPARE(QApplication::focusWidget(), form->optjx);
+    QVERIFY(form->optjx->isChecked());
+    QVERIFY(!form->opttx->isChecked());
+    QVERIFY(!form->txthi->isVisible());
+    QVERIFY(!form->txtbi->isVisible());
+    QVERIFY(form->Label5->isVisible());
+    QVERIFY(form->Label6->isVisible());
+    QCOMPARE(form->lblh->text(), QStringLiteral("构件高度(m)"));
+    QCOMPARE(form->lblb->text(), QStringLiteral("构件宽度(m)"));
+
+    QStringList concrete, steel;
+    for (int i = 0; i < form->cbohnt->count(); ++i)
+        concrete << form->cbohnt->itemText(i);
+    for (int i = 0; i < form->cbogj->count(); ++i)
+        steel << form->cbogj->itemText(i);
+    QCOMPARE(concrete, (QStringList{"15号", "20号", "25号", "30号", "40号", "50号"}));
+    QCOMPARE(steel, (QStringList{"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"}));
+    QCOMPARE(form->cbohnt->listIndex(), -1);
+    QCOMPARE(form->cbohnt->text(), QString());
+    QCOMPARE(form->cbogj->text(), QString());
+    QCOMPARE(outputs(), (QStringList{"", "", "", ""}));
+}
+
+void Form1Test::windowSettings()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Durvane"));
+    QCOMPARE(form->size(), QSize(355, 303));
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->minimumSize() != form->maximumSize());
+    QList<QSize> iconSizes = form->windowIcon().availableSizes();
+    std::sort(iconSizes.begin(), iconSizes.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(iconSizes, (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+
+    QCOMPARE(form->cmdrun->text(), QStringLiteral("运  行"));
+    QCOMPARE(form->cmdexit->text(), QStringLiteral("退  出"));
+    QCOMPARE(form->cmdrun->geometry(), QRect(176, 272, 81, 25));
+    QCOMPARE(form->Frame2->geometry(), QRect(0, 192, 353, 65));
+    QCOMPARE(form->txtjg->geometry(), QRect(280, 40, 65, 18));
+    QCOMPARE(form->txtjg->parentWidget(), form->Frame2);
+    // Labels lie beneath the boxes they run under.
+    const QObjectList &children = form->Frame1->children();
+    QVERIFY(children.indexOf(form->Label9) < children.indexOf(form->txtmj));
+    QVERIFY(children.indexOf(form->Label7) < children.indexOf(form->txtagl));
+    QVERIFY(!form->cmdrun->isDefault() && !form->cmdexit->isDefault());
+}
+
+void Form1Test::tabCycle_data()
+{
+    QTest::addColumn<bool>("tee");
+    QTest::addColumn<QStringList>("cycle");
+    const QStringList before{"cbohnt", "cbogj", "txtagl", "txtagy", "txtbcl", "txtbcy", "txth", "txtb"};
+    const QStringList after{"txtmj", "cmdrun", "cmdexit", "txtysh", "txtysgl", "txtjg", "txtysgy"};
+    QTest::newRow("rectangular: flange boxes skipped")
+        << false << before + after + QStringList{"optjx"};
+    QTest::newRow("T-section: entered at the selected option")
+        << true << before + QStringList{"txthi", "txtbi"} + after + QStringList{"opttx"};
+}
+
+void Form1Test::tabCycle()
+{
+    QFETCH(bool, tee);
+    QFETCH(QStringList, cycle);
+    if (tee)
+        clickOn(form->opttx);
+
+    QStringList forward;
+    for (qsizetype i = 0; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forward, cycle);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtysgy"));
+}
+
+void Form1Test::arrowsSwitchTheLayout()
+{
+    QTest::keyClick(form->optjx, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), form->opttx);
+    QVERIFY(form->opttx->isChecked());
+    QVERIFY(form->txthi->isVisible() && form->txtbi->isVisible());
+    QCOMPARE(form->lblh->text(), QStringLiteral("梁肋高度(m)"));
+    QCOMPARE(form->lblb->text(), QStringLiteral("梁肋宽度(m)"));
+
+    QTest::keyClick(form->opttx, Qt::Key_Left);
+    QVERIFY(form->optjx->isChecked());
+    QVERIFY(!form->txthi->isVisible());
+    QCOMPARE(form->lblh->text(), QStringLiteral("构件高度(m)"));
+}
+
+void Form1Test::workedSections_data()
+{
+    QTest::addColumn<bool>("tee");
+    QTest::addColumn<int>("steel");
+    QTest::addColumn<QStringList>("inputs"); // h, b, hi, bi, agl, agy, bcl, bcy, mj
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("rectangular, 20号, Ⅱ级")
+        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}
+        << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QTest::newRow("T-section, flange case, Ⅲ级")
+        << true << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "", "5", "", "300"}
+        << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
+    QTest::newRow("T-section, web case; the compressive boxes have no effect")
+        << true << 2 << QStringList{"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"}
+        << QStringList{" 8070.359", " 161669.561", " 0", "通过！"};
+    QTest::newRow("text after the numbers is ignored")
+        << false << 1 << QStringList{" 0.6m", "0.3 m", "", "", "20cm2", "5", "4", "4", "100kN"}
+        << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+}
+
+void Form1Test::workedSections()
+{
+    QFETCH(bool, tee);
+    QFETCH(int, steel);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, expected);
+
+    Recorder recorder;
+    if (tee)
+        clickOn(form->opttx);
+    pickGrade(form->cbohnt, 1); // 20号: n 10, 9000 kPa
+    pickGrade(form->cbogj, steel);
+    const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
+                                   form->txtbi,  form->txtagl, form->txtagy,
+                                   form->txtbcl, form->txtbcy, form->txtmj};
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (boxes[i]->isVisible())
+            type(boxes[i], inputs[i]);
+    }
+    clickOn(form->cmdrun);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(outputs(), expected);
+}
+
+void Form1Test::failures_data()
+{
+    QTest::addColumn<bool>("tee");
+    QTest::addColumn<int>("concrete");
+    QTest::addColumn<QStringList>("inputs"); // h, b, hi, bi, agl, agy, bcl, bcy, mj
+
+    const QStringList good{"0.6", "0.3", "0.1", "1.5", "20", "5", "4", "4", "100"};
+    auto with = [&](int index, const char *text) {
+        QStringList changed = good;
+        changed[index] = QString::fromUtf8(text);
+        return changed;
+    };
+    QTest::newRow("no concrete grade") << false << -1 << good;
+    QTest::newRow("width 0,3 reads as 0") << false << 1 << with(1, "0,3");
+    QTest::newRow("empty width") << false << 1 << with(1, "");
+    QTest::newRow("flange width 0") << true << 1 << with(3, "0");
+    QTest::newRow("cover larger than the height") << false << 1 << with(6, "70");
+    QTest::newRow("too large for a double in a visible box") << false << 1 << with(8, "1e400");
+    QTest::newRow("too large for a double in a hidden box") << false << 1 << with(3, "-1e309");
+    QTest::newRow("product beyond the range") << false << 1 << with(8, "1e306");
+}
+
+void Form1Test::failures()
+{
+    QFETCH(bool, tee);
+    QFETCH(int, concrete);
+    QFETCH(QStringList, inputs);
+
+    Recorder recorder;
+    if (tee)
+        clickOn(form->opttx);
+    if (concrete >= 0)
+        pickGrade(form->cbohnt, concrete);
+    pickGrade(form->cbogj, 1);
+    const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
+                                   form->txtbi,  form->txtagl, form->txtagy,
+                                   form->txtbcl, form->txtbcy, form->txtmj};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(inputs[i]);
+    form->cmdrun->setFocus();
+    QTest::keyClick(form->cmdrun, Qt::Key_Space);
+    QCOMPARE(recorder.messages, QStringList{failureMessage});
+    QCOMPARE(outputs(), (QStringList{"", "", "", ""}));
+    QCOMPARE(QApplication::focusWidget(), form->cmdrun);
+}
+
+void Form1Test::emptySteelGradeFails()
+{
+    Recorder recorder;
+    pickGrade(form->cbohnt, 1);
+    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
+                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
+                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+        box->setText(QString::fromUtf8(text));
+    clickOn(form->cmdrun);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
+}
+
+void Form1Test::failedRunKeepsEarlierOutputs()
+{
+    Recorder recorder;
+    pickGrade(form->cbohnt, 1);
+    pickGrade(form->cbogj, 1);
+    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
+                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
+                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+        box->setText(QString::fromUtf8(text));
+    clickOn(form->cmdrun);
+    const QStringList good{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QCOMPARE(outputs(), good);
+
+    type(form->txtb, QStringLiteral("0"));
+    clickOn(form->cmdrun);
+    QCOMPARE(recorder.messages, QStringList{failureMessage});
+    QCOMPARE(outputs(), good);
+
+    // A grade typed with an added blank matches no row.
+    form->cbohnt->setText(QStringLiteral("20号 "));
+    type(form->txtb, QStringLiteral("0.3"));
+    clickOn(form->cmdrun);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(outputs(), good);
+
+    // The same name typed exactly behaves as picked.
+    form->cbohnt->setText(QStringLiteral("20号"));
+    clickOn(form->cmdrun);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(outputs(), good);
+}
+
+void Form1Test::switchingLayoutKeepsOutputsAndHiddenTexts()
+{
+    Recorder recorder;
+    form->txtysh->setText(QStringLiteral("typed by hand"));
+    clickOn(form->opttx);
+    type(form->txthi, QStringLiteral("0.15"));
+    type(form->txtbi, QStringLiteral("1.5"));
+    clickOn(form->optjx);
+    QVERIFY(!form->txthi->isVisible());
+    QCOMPARE(form->txthi->text(), QStringLiteral("0.15"));
+    QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
+    QCOMPARE(form->txtysh->text(), QStringLiteral("typed by hand"));
+    clickOn(form->opttx);
+    QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void Form1Test::enterRunsOnlyOnTheRunButton()
+{
+    Recorder recorder;
+    type(form->txtmj, QStringLiteral("100"));
+    QTest::keyClick(form->txtmj, Qt::Key_Return);
+    QVERIFY(recorder.messages.isEmpty());
+
+    // Before any grade is chosen the concrete lookup fails: Run shows the message.
+    QTest::keyClick(form->txtmj, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->cmdrun);
+    QTest::keyClick(form->cmdrun, Qt::Key_Return);
+    QCOMPARE(recorder.messages, QStringList{failureMessage});
+    QCOMPARE(outputs(), (QStringList{"", "", "", ""}));
+}
+
+void Form1Test::exitEndsTheProgram()
+{
+    Recorder recorder;
+    clickOn(form->cmdrun);
+    clickOn(form->cmdexit);
+    QCOMPARE(ended, 1);
+}
+
+void Form1Test::resizingMovesNoControl()
+{
+    const QRect run = form->cmdrun->geometry();
+    const QRect frame = form->Frame1->geometry();
+    form->resize(700, 500);
+    QTRY_COMPARE(form->size(), QSize(700, 500));
+    QCOMPARE(form->cmdrun->geometry(), run);
+    QCOMPARE(form->Frame1->geometry(), frame);
+    form->resize(200, 150);
+    QTRY_COMPARE(form->size(), QSize(200, 150));
+    QCOMPARE(form->cmdrun->geometry(), run);
+}
+
+QTEST_MAIN(Form1Test)
+#include "test_form1.moc"
