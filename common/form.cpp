@@ -1,7 +1,9 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QShowEvent>
 
 Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, EndProgram endProgram)
@@ -39,4 +41,15 @@ void Form::showEvent(QShowEvent *event)
 void quitApplication()
 {
     QCoreApplication::exit(0);
+}
+
+bool installToolkitTranslation(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

@@ -5,6 +5,7 @@
 #include "focus_rules.h"
 #include "window_description.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -36,3 +37,8 @@ private:
 
 // Quits the application's event loop.
 void quitApplication();
+
+// Loads Qt's own Simplified-Chinese texts (context menus of the text boxes,
+// the message box button), so that the toolkit speaks the programs' language.
+// False when the translation is not installed; the texts then stay English.
+bool installToolkitTranslation(QCoreApplication &application);

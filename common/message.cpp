@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ void showMessageBox(const QString &text, const QString &title, MessageIcon icon)
     QMessageBox box(icon == MessageIcon::information ? QMessageBox::Information
                                                      : QMessageBox::NoIcon,
                     title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 
     // After the box closes no widget has the focus; the control that kept it

@@ -5,6 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installToolkitTranslation(app);
     FoundForm form;
     form.show();
     return QApplication::exec();

@@ -109,6 +109,7 @@ private slots:
     void comboMousePickInList();
     void wheelOverUnfocusedComboChangesNothing();
     void optionSelectedByFocusAndArrows();
+    void toolkitSpeaksChinese();
     void realMessageBox_data();
     void realMessageBox();
 
@@ -426,6 +427,12 @@ void FormLayerTest::optionSelectedByFocusAndArrows()
     QCOMPARE(clicksB.count(), 2);
 }
 
+void FormLayerTest::toolkitSpeaksChinese()
+{
+    QVERIFY(installToolkitTranslation(*qApp));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("撤消(&U)"));
+}
+
 void FormLayerTest::realMessageBox_data()
 {
     QTest::addColumn<int>("icon");
@@ -461,7 +468,7 @@ void FormLayerTest::realMessageBox()
     QCOMPARE(title, QStringLiteral("问题提示"));
     QCOMPARE(text, QStringLiteral("请检查"));
     QCOMPARE(shownIcon, expectedIcon);
-    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons, QStringList{"确定"});
     QTRY_COMPARE(QApplication::focusWidget(), last);
     QVERIFY(form->isActiveWindow());
 }
