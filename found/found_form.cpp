@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -202,29 +203,28 @@ void FoundForm::fk_Change()
 
 void FoundForm::unitr_Validate(bool &cancel)
 {
-    const QString typed = unitr->text();
-    const auto lead = leadingNumber(typed);
-    const bool belowBound = !lead || *lead < 0;
-    if (belowBound || !isNumericText(typed)) {
-        cancel = true;
-        tell("IQ=20，需要补点智慧哟！");
-        return;
-    }
-    inputs_.gamma = toNumber(typed);
-    Calculate();
+    validateUnitWeight(unitr, 0, "IQ=20，需要补点智慧哟！", inputs_.gamma, cancel);
 }
 
 void FoundForm::unitr0_Validate(bool &cancel)
 {
-    const QString typed = unitr0->text();
-    const auto lead = leadingNumber(typed);
-    const bool belowBound = !lead || *lead < 10;
+    validateUnitWeight(unitr0, 10, "要求一个>10的数！", inputs_.gamma0, cancel);
+}
+
+void FoundForm::validateUnitWeight(const QLineEdit *box, double bound, const char *message,
+                                   double &stored, bool &cancel)
+{
+    // Both tests count: the leading number against the bound (a number beyond
+    // the double range fails it) and the whole text as a number.
+    const QString typed = box->text();
+    const std::optional<double> lead = leadingNumber(typed);
+    const bool belowBound = !lead || *lead < bound;
     if (belowBound || !isNumericText(typed)) {
         cancel = true;
-        tell("要求一个>10的数！");
+        tell(message);
         return;
     }
-    inputs_.gamma0 = toNumber(typed);
+    stored = toNumber(typed);
     Calculate();
 }
 

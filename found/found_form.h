@@ -67,6 +67,10 @@ private:
 
     void Calculate();
     int selectedCode() const;
+    // The Validate of a unit weight: accepted when the text is a number whose
+    // leading number is not below the bound.
+    void validateUnitWeight(const QLineEdit *box, double bound, const char *message,
+                            double &stored, bool &cancel);
     static void tell(const char *message);
 
     BearingInputs inputs_;

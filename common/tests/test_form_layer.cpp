@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "form.h"
 #include "message.h"
+#include "form_driver.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -65,19 +66,6 @@ public:
     int validations = 0;
     int ended = 0;
 };
-
-struct Recorder {
-    QStringList messages;
-    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon) {
-        messages << title + QLatin1Char('|') + text;
-    }};
-};
-
-void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {})
-{
-    const QPoint local = at.isNull() ? target->rect().center() : at;
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
-}
 
 } // namespace
 
@@ -195,7 +183,7 @@ void FormLayerTest::cancelledValidateKeepsFocus_data()
 void FormLayerTest::cancelledValidateKeepsFocus()
 {
     QFETCH(QString, how);
-    Recorder recorder;
+    MessageRecorder recorder;
     QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
     QWidget *first = form->widget("first");
     QTest::keyClicks(first, "bad");
@@ -216,7 +204,7 @@ void FormLayerTest::cancelledValidateKeepsFocus()
 
 void FormLayerTest::acceptedValidateLetsFocusGo()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
     QTest::keyClicks(form->widget("first"), "good");
     clickThroughWindow(form, form->button());
@@ -228,7 +216,7 @@ void FormLayerTest::acceptedValidateLetsFocusGo()
 
 void FormLayerTest::clickOnLabelIsNoFocusChange()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     QTest::keyClicks(form->widget("first"), "bad");
     clickThroughWindow(form, form->widget("label"));
     clickThroughWindow(form, form->widget("group"), QPoint(5, 5));
@@ -239,7 +227,7 @@ void FormLayerTest::clickOnLabelIsNoFocusChange()
 
 void FormLayerTest::clickOnFocusedControlDoesNotValidate()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     QTest::keyClicks(form->widget("first"), "bad");
     clickThroughWindow(form, form->widget("first"));
     QCOMPARE(form->validations, 0);
@@ -248,7 +236,7 @@ void FormLayerTest::clickOnFocusedControlDoesNotValidate()
 
 void FormLayerTest::cancelledValidateStopsOtherComboFromOpening()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     QTest::keyClicks(form->widget("first"), "bad");
     ComboBox *other = form->other();
     // The drop-down arrow sits at the right end of the box.

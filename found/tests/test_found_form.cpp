@@ -2,6 +2,7 @@
 // window, picks from the lists by mouse and by keyboard.
 #include "found_form.h"
 #include "message.h"
+#include "form_driver.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -14,14 +15,6 @@
 #include <cstring>
 
 namespace {
-
-struct Recorder {
-    QStringList messages;
-    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon icon) {
-        messages << title + QLatin1Char('|') + text
-                + (icon == MessageIcon::none ? QString() : QStringLiteral("|icon"));
-    }};
-};
 
 QString textOf(QWidget *control)
 {
@@ -100,8 +93,7 @@ void FoundFormTest::cleanup()
 
 void FoundFormTest::clickOn(QWidget *target, QPoint at)
 {
-    const QPoint local = at.isNull() ? target->rect().center() : at;
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+    clickThroughWindow(form, target, at);
 }
 
 void FoundFormTest::typeInto(QWidget *box, const QString &text)
@@ -226,7 +218,7 @@ void FoundFormTest::tabCycle()
 
 void FoundFormTest::codeChangeResetsClass()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8);
     QCOMPARE(form->altab->text(), QStringLiteral("3.0"));
     QCOMPARE(form->altad->text(), QStringLiteral("4.4"));
@@ -252,7 +244,7 @@ void FoundFormTest::codeChangeResetsClass()
 
 void FoundFormTest::soilClassByMouseAndKeyboard()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     form->SelSubsoil->setFocus();
     QTest::keyClick(form->SelSubsoil, Qt::Key_Down);
     QCOMPARE(form->SelSubsoil->text(), QStringLiteral("淤泥和淤泥质土fk≥50kPa"));
@@ -300,7 +292,7 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
     QFETCH(QString, message);
     QFETCH(QString, leaveBy);
 
-    Recorder recorder;
+    MessageRecorder recorder;
     QWidget *control = form->findChild<QWidget *>(box);
     typeInto(control, typed);
     const BearingInputs before = form->inputs();
@@ -353,7 +345,7 @@ void FoundFormTest::acceptedInputs()
     QFETCH(QString, typed);
     QFETCH(QString, shownF);
 
-    Recorder recorder;
+    MessageRecorder recorder;
     QWidget *control = form->findChild<QWidget *>(box);
     typeInto(control, typed);
     leaveWithTab();
@@ -365,7 +357,7 @@ void FoundFormTest::acceptedInputs()
 
 void FoundFormTest::widthIsLimitedButShownAsTyped()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8); // ηb 3.0
     typeInto(form->dwidth, QStringLiteral("7"));
     leaveWithTab();
@@ -384,7 +376,7 @@ void FoundFormTest::widthIsLimitedButShownAsTyped()
 
 void FoundFormTest::depthPickIsRaisedToD0()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     pickByMouse(form->SelCode, 1);
     pickByMouse(form->depth, 0); // "1.0" under d0 1.5
     QCOMPARE(form->inputs().d, 1.5);
@@ -399,7 +391,7 @@ void FoundFormTest::depthPickIsRaisedToD0()
 
 void FoundFormTest::fkFollowsEachKeystroke()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     clickOn(form->fk);
     QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form->fk, Qt::Key_Delete);
@@ -445,7 +437,7 @@ void FoundFormTest::listEntriesReadUnderEveryLocale()
     QFETCH(QString, expectedF);
     QLocale::setDefault(QLocale(locale));
 
-    Recorder recorder;
+    MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8); // ηb 3.0, ηd 4.4
     pickByMouse(form->depth, 1); // "1.5"
     QCOMPARE(form->inputs().d, 1.5);
@@ -468,7 +460,7 @@ void FoundFormTest::listEntriesReadUnderEveryLocale()
 
 void FoundFormTest::fOutsideTheDoubleRange()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     typeInto(form->unitr0, QStringLiteral("1e200"));
     leaveWithTab();
     typeInto(form->depth, QStringLiteral("1e200"));
@@ -484,7 +476,7 @@ void FoundFormTest::fOutsideTheDoubleRange()
 
 void FoundFormTest::classPickWithoutCodeChangesNothing()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     typeInto(form->SelCode, QStringLiteral("x"));
     QCOMPARE(form->SelCode->listIndex(), -1);
     pickByMouse(form->SelSubsoil, 8);

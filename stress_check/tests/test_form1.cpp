@@ -1,6 +1,7 @@
 // The Kelvane window driven as a user drives it.
 #include "form1.h"
 #include "message.h"
+#include "form_driver.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -8,14 +9,6 @@
 #include <QWindow>
 
 namespace {
-
-struct Recorder {
-    QStringList messages;
-    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon icon) {
-        messages << title + QLatin1Char('|') + text
-                + (icon == MessageIcon::information ? QStringLiteral("|information") : QString());
-    }};
-};
 
 const QString failureMessage = QStringLiteral("问题提示|请检查输入的原始数据后再试试|information");
 
@@ -71,8 +64,7 @@ void Form1Test::cleanup()
 
 void Form1Test::clickOn(QWidget *target, QPoint at)
 {
-    const QPoint local = at.isNull() ? target->rect().center() : at;
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+    clickThroughWindow(form, target, at);
 }
 
 void Form1Test::type(QLineEdit *box, const QString &text)
@@ -224,7 +216,7 @@ void Form1Test::workedSections()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
 
-    Recorder recorder;
+    MessageRecorder recorder;
     if (tee)
         clickOn(form->opttx);
     pickGrade(form->cbohnt, 1); // 20号: n 10, 9000 kPa
@@ -269,7 +261,7 @@ void Form1Test::failures()
     QFETCH(int, concrete);
     QFETCH(QStringList, inputs);
 
-    Recorder recorder;
+    MessageRecorder recorder;
     if (tee)
         clickOn(form->opttx);
     if (concrete >= 0)
@@ -289,7 +281,7 @@ void Form1Test::failures()
 
 void Form1Test::emptySteelGradeFails()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
     for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
                              {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
@@ -302,7 +294,7 @@ void Form1Test::emptySteelGradeFails()
 
 void Form1Test::failedRunKeepsEarlierOutputs()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
     pickGrade(form->cbogj, 1);
     for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
@@ -334,7 +326,7 @@ void Form1Test::failedRunKeepsEarlierOutputs()
 
 void Form1Test::switchingLayoutKeepsOutputsAndHiddenTexts()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     form->txtysh->setText(QStringLiteral("typed by hand"));
     clickOn(form->opttx);
     type(form->txthi, QStringLiteral("0.15"));
@@ -351,7 +343,7 @@ void Form1Test::switchingLayoutKeepsOutputsAndHiddenTexts()
 
 void Form1Test::enterRunsOnlyOnTheRunButton()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     type(form->txtmj, QStringLiteral("100"));
     QTest::keyClick(form->txtmj, Qt::Key_Return);
     QVERIFY(recorder.messages.isEmpty());
@@ -366,7 +358,7 @@ void Form1Test::enterRunsOnlyOnTheRunButton()
 
 void Form1Test::exitEndsTheProgram()
 {
-    Recorder recorder;
+    MessageRecorder recorder;
     clickOn(form->cmdrun);
     clickOn(form->cmdexit);
     QCOMPARE(ended, 1);
