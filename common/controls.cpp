@@ -6,6 +6,18 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setText(text);
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {

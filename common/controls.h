@@ -4,9 +4,22 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+// A single-line text box. A text written from code shows from its start, also
+// when it is longer than the box.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+};
 
 // A drop-down combo box with an editable text field.
 //

@@ -104,6 +104,21 @@ void FocusRules::focusNext(bool forward)
     }
 }
 
+void FocusRules::moveInGroup(OptionButton *option, bool forward)
+{
+    QVector<QWidget *> group;
+    for (QWidget *stop : tabStops_) {
+        if (qobject_cast<OptionButton *>(stop) && stop->parentWidget() == option->parentWidget()
+            && stop->isVisibleTo(form_) && stop->isEnabled())
+            group.append(stop);
+    }
+    const qsizetype count = group.size();
+    const qsizetype at = group.indexOf(option);
+    if (count < 2 || at < 0)
+        return;
+    giveFocus(group[(at + (forward ? 1 : count - 1)) % count], Qt::OtherFocusReason);
+}
+
 QWidget *FocusRules::focusTargetAt(QPoint windowPos) const
 {
     QWidget *hit = form_->childAt(windowPos);
@@ -155,16 +170,27 @@ bool FocusRules::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != form_ || widget != QApplication::focusWidget())
+        if (!widget || widget->window() != form_ || widget != QApplication::focusWidget()
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        const bool backward =
-            key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-        focusNext(!backward);
-        return true;
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            focusNext(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            if (auto *option = qobject_cast<OptionButton *>(widget)) {
+                moveInGroup(option, key->key() == Qt::Key_Down || key->key() == Qt::Key_Right);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
     }
     default:
         return false;

@@ -9,7 +9,8 @@
 //   window and the key press at the focus widget before Qt moves the focus.
 // - Tab order: Tab and Shift+Tab visit the tab stops in their order, skipping
 //   hidden and disabled ones; an exclusive group of option buttons is one stop,
-//   entered at its selected option.
+//   entered at its selected option; the arrow keys move round the group,
+//   selecting the option they reach.
 // - A newly shown window gives the focus to its first tab stop.
 #pragma once
 
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <map>
+
+class OptionButton;
 
 class FocusRules : public QObject
 {
@@ -48,6 +51,7 @@ private:
     // before the focus goes to `target`. True when the move may go ahead.
     bool validateLeaving(QWidget *target);
     void giveFocus(QWidget *stop, Qt::FocusReason reason);
+    void moveInGroup(OptionButton *option, bool forward);
 
     QWidget *form_;
     QVector<QWidget *> tabStops_;

@@ -34,6 +34,8 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!shownBefore_) {
         shownBefore_ = true;
+        // Show the focus mark from the start, not only after the first key.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         focusRules_->focusFirst();
     }
 }

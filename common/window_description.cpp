@@ -27,12 +27,11 @@ QWidget *create(const ControlSpec &spec, QWidget *container)
         return label;
     }
     case ControlKind::textBox: {
-        auto *box = new QLineEdit(text, container);
+        auto *box = new TextBox(text, container);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setFrame(!(spec.style & ControlStyle::noBorder));
         box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
-        box->setCursorPosition(0);
         return box;
     }
     case ControlKind::comboBox: {

@@ -45,20 +45,20 @@ FoundForm::FoundForm(EndProgram endProgram)
     factors = c.get<QGroupBox>("factors");
     return_ = c.get<CommandButton>("return");
     exit = c.get<CommandButton>("exit");
-    Company = c.get<QLineEdit>("Company");
+    Company = c.get<TextBox>("Company");
     SelSubsoil = c.get<ComboBox>("SelSubsoil");
     for (int index = 0; index < 6; ++index)
         Label1.append(c.get<QLabel>("Label1", index));
     dwidth = c.get<ComboBox>("dwidth");
-    unitr = c.get<QLineEdit>("unitr");
+    unitr = c.get<TextBox>("unitr");
     altab = c.get<QLabel>("altab");
     altad = c.get<QLabel>("altad");
     depth = c.get<ComboBox>("depth");
-    unitr0 = c.get<QLineEdit>("unitr0");
+    unitr0 = c.get<TextBox>("unitr0");
     stdvalue = c.get<QLabel>("stdvalue");
     fk = c.get<ComboBox>("fk");
     results = c.get<QLabel>("results");
-    f = c.get<QLineEdit>("f");
+    f = c.get<TextBox>("f");
 
     for (const DesignCode &code : designCodes)
         SelCode->addEntry(text(code.listText), code.code);
@@ -211,7 +211,7 @@ void FoundForm::unitr0_Validate(bool &cancel)
     validateUnitWeight(unitr0, 10, "要求一个>10的数！", inputs_.gamma0, cancel);
 }
 
-void FoundForm::validateUnitWeight(const QLineEdit *box, double bound, const char *message,
+void FoundForm::validateUnitWeight(const TextBox *box, double bound, const char *message,
                                    double &stored, bool &cancel)
 {
     // Both tests count: the leading number against the bound (a number beyond

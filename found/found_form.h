@@ -15,7 +15,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QList>
 
 class FoundForm : public Form
@@ -36,19 +35,19 @@ public:
     QGroupBox *factors;
     CommandButton *return_;
     CommandButton *exit;
-    QLineEdit *Company;
+    TextBox *Company;
     ComboBox *SelSubsoil;
     QList<QLabel *> Label1;
     ComboBox *dwidth;
-    QLineEdit *unitr;
+    TextBox *unitr;
     QLabel *altab;
     QLabel *altad;
     ComboBox *depth;
-    QLineEdit *unitr0;
+    TextBox *unitr0;
     QLabel *stdvalue;
     ComboBox *fk;
     QLabel *results;
-    QLineEdit *f;
+    TextBox *f;
 
 private:
     void Form_Load();
@@ -69,7 +68,7 @@ private:
     int selectedCode() const;
     // The Validate of a unit weight: accepted when the text is a number whose
     // leading number is not below the bound.
-    void validateUnitWeight(const QLineEdit *box, double bound, const char *message,
+    void validateUnitWeight(const TextBox *box, double bound, const char *message,
                             double &stored, bool &cancel);
     static void tell(const char *message);
 

@@ -34,33 +34,33 @@ Form1::Form1(EndProgram endProgram)
     Label1 = c.get<QLabel>("Label1");
     cbohnt = c.get<ComboBox>("cbohnt");
     lblh = c.get<QLabel>("lblh");
-    txth = c.get<QLineEdit>("txth");
+    txth = c.get<TextBox>("txth");
     Label2 = c.get<QLabel>("Label2");
     cbogj = c.get<ComboBox>("cbogj");
     lblb = c.get<QLabel>("lblb");
-    txtb = c.get<QLineEdit>("txtb");
+    txtb = c.get<TextBox>("txtb");
     Label7 = c.get<QLabel>("Label7");
-    txtagl = c.get<QLineEdit>("txtagl");
+    txtagl = c.get<TextBox>("txtagl");
     Label5 = c.get<QLabel>("Label5");
-    txthi = c.get<QLineEdit>("txthi");
+    txthi = c.get<TextBox>("txthi");
     Label8 = c.get<QLabel>("Label8");
-    txtagy = c.get<QLineEdit>("txtagy");
+    txtagy = c.get<TextBox>("txtagy");
     Label6 = c.get<QLabel>("Label6");
-    txtbi = c.get<QLineEdit>("txtbi");
+    txtbi = c.get<TextBox>("txtbi");
     Label3 = c.get<QLabel>("Label3");
-    txtbcl = c.get<QLineEdit>("txtbcl");
+    txtbcl = c.get<TextBox>("txtbcl");
     Label9 = c.get<QLabel>("Label9");
-    txtmj = c.get<QLineEdit>("txtmj");
+    txtmj = c.get<TextBox>("txtmj");
     Label13 = c.get<QLabel>("Label13");
-    txtbcy = c.get<QLineEdit>("txtbcy");
+    txtbcy = c.get<TextBox>("txtbcy");
     Label10 = c.get<QLabel>("Label10");
-    txtysh = c.get<QLineEdit>("txtysh");
+    txtysh = c.get<TextBox>("txtysh");
     Label4 = c.get<QLabel>("Label4");
-    txtysgy = c.get<QLineEdit>("txtysgy");
+    txtysgy = c.get<TextBox>("txtysgy");
     Label11 = c.get<QLabel>("Label11");
-    txtysgl = c.get<QLineEdit>("txtysgl");
+    txtysgl = c.get<TextBox>("txtysgl");
     Label12 = c.get<QLabel>("Label12");
-    txtjg = c.get<QLineEdit>("txtjg");
+    txtjg = c.get<TextBox>("txtjg");
 
     setWindowIcon(QIcon(QStringLiteral(":/stress_check/kelvane.ico")));
 
@@ -106,7 +106,7 @@ void Form1::cmdrun_Click()
 
         // Read in the window's order: the section, the reinforcement, then the moment.
         TypedSection typed{};
-        const std::array<std::pair<QLineEdit *, double *>, 9> boxes{{
+        const std::array<std::pair<TextBox *, double *>, 9> boxes{{
             {txth, &typed.h},
             {txtb, &typed.b},
             {txthi, &typed.hi},

@@ -14,7 +14,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 class Form1 : public Form
 {
@@ -33,33 +32,33 @@ public:
     QLabel *Label1;
     ComboBox *cbohnt;
     QLabel *lblh;
-    QLineEdit *txth;
+    TextBox *txth;
     QLabel *Label2;
     ComboBox *cbogj;
     QLabel *lblb;
-    QLineEdit *txtb;
+    TextBox *txtb;
     QLabel *Label7;
-    QLineEdit *txtagl;
+    TextBox *txtagl;
     QLabel *Label5;
-    QLineEdit *txthi;
+    TextBox *txthi;
     QLabel *Label8;
-    QLineEdit *txtagy;
+    TextBox *txtagy;
     QLabel *Label6;
-    QLineEdit *txtbi;
+    TextBox *txtbi;
     QLabel *Label3;
-    QLineEdit *txtbcl;
+    TextBox *txtbcl;
     QLabel *Label9;
-    QLineEdit *txtmj;
+    TextBox *txtmj;
     QLabel *Label13;
-    QLineEdit *txtbcy;
+    TextBox *txtbcy;
     QLabel *Label10;
-    QLineEdit *txtysh;
+    TextBox *txtysh;
     QLabel *Label4;
-    QLineEdit *txtysgy;
+    TextBox *txtysgy;
     QLabel *Label11;
-    QLineEdit *txtysgl;
+    TextBox *txtysgl;
     QLabel *Label12;
-    QLineEdit *txtjg;
+    TextBox *txtjg;
 
 private:
     void Form_Load();

@@ -413,6 +413,16 @@ void FormLayerTest::optionSelectedByFocusAndArrows()
     QTest::keyClick(a, Qt::Key_Right);
     QVERIFY(b->isChecked());
     QCOMPARE(clicksB.count(), 2);
+
+    // Every arrow moves round the group, and past its end back to its start.
+    QTest::keyClick(b, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QVERIFY(a->isChecked());
+    QTest::keyClick(a, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QVERIFY(b->isChecked());
+    QCOMPARE(clicksA.count(), 2);
+    QCOMPARE(clicksB.count(), 3);
 }
 
 void FormLayerTest::toolkitSpeaksChinese()

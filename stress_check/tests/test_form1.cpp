@@ -186,6 +186,12 @@ void Form1Test::arrowsSwitchTheLayout()
     QVERIFY(form->optjx->isChecked());
     QVERIFY(!form->txthi->isVisible());
     QCOMPARE(form->lblh->text(), QStringLiteral("构件高度(m)"));
+
+    QTest::keyClick(form->optjx, Qt::Key_Down);
+    QVERIFY(form->opttx->isChecked());
+    QTest::keyClick(form->opttx, Qt::Key_Down);
+    QVERIFY(form->optjx->isChecked());
+    QVERIFY(!form->txthi->isVisible());
 }
 
 void Form1Test::workedSections_data()
@@ -231,6 +237,9 @@ void Form1Test::workedSections()
     clickOn(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), expected);
+    // A long result shows from its start (" 101000.4…"), not scrolled to its end.
+    for (const TextBox *box : {form->txtysh, form->txtysgl, form->txtysgy, form->txtjg})
+        QCOMPARE(box->cursorPosition(), 0);
 }
 
 void Form1Test::failures_data()
