@@ -1,5 +1,6 @@
 #include "window_description.h"
 
+#include "accessibility.h"
 #include "controls.h"
 
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 
 #include <limits>
 #include <map>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -16,14 +19,18 @@ QString key(const QString &name, int index)
     return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-QWidget *create(const ControlSpec &spec, QWidget *container)
+// A label that another label captions shows a value.
+QWidget *create(const ControlSpec &spec, QWidget *container, bool captioned)
 {
     const QString text = QString::fromUtf8(spec.text ? spec.text : "");
     switch (spec.kind) {
     case ControlKind::label: {
-        auto *label = new QLabel(text, container);
+        auto *label = new QLabel(container);
+        if (captioned)
+            markAsValueDisplay(label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         return label;
     }
     case ControlKind::textBox: {
@@ -87,15 +94,23 @@ QWidget *Controls::widget(const QString &name, int index) const
 
 Controls buildControls(QWidget *window, std::span<const ControlSpec> specs)
 {
+    installValueDisplayAccessibility();
+
     Controls controls;
     std::map<int, QWidget *> stopsByTabIndex;
     QVector<QLabel *> labels;
+    // The controls that a label captions, known before any of them is created.
+    std::set<std::string_view> captioned;
+    for (const ControlSpec &spec : specs) {
+        if (spec.buddy)
+            captioned.insert(spec.buddy);
+    }
 
     for (const ControlSpec &spec : specs) {
         QWidget *container = spec.container
             ? controls.widget(QString::fromUtf8(spec.container))
             : window;
-        QWidget *widget = create(spec, container);
+        QWidget *widget = create(spec, container, captioned.contains(spec.name));
         const QString name = QString::fromUtf8(spec.name);
         widget->setObjectName(name);
         if (spec.index >= 0)
@@ -114,6 +129,14 @@ Controls buildControls(QWidget *window, std::span<const ControlSpec> specs)
         controls.byName_.insert(key(name, spec.index), widget);
     }
 
+    // Each label passes its caption on to the control it captions, also after
+    // a handler has switched the caption.
+    for (const ControlSpec &spec : specs) {
+        if (spec.buddy) {
+            controls.get<QLabel>(spec.name, spec.index)
+                ->setBuddy(controls.widget(QString::fromUtf8(spec.buddy)));
+        }
+    }
     for (QLabel *label : labels)
         label->lower();
     for (const auto &[tabIndex, widget] : stopsByTabIndex)

@@ -39,6 +39,10 @@ struct ControlSpec {
     int tabIndex;
     const char *text; // caption or initial text, UTF-8
     unsigned style = ControlStyle::none;
+    // A label: the control it captions. Assistive technology names that control
+    // by the label's caption as it stands at any moment (a combo box on Linux
+    // through the label relation, since its name there is the text it shows).
+    const char *buddy = nullptr;
 };
 
 struct WindowSpec {
@@ -69,5 +73,6 @@ private:
 };
 
 // Creates the controls on the window, in their containers; labels lie beneath
-// the other controls of their container.
+// the other controls of their container and are paired with the controls they
+// caption.
 Controls buildControls(QWidget *window, std::span<const ControlSpec> specs);

@@ -5,6 +5,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.bearvane.kelvane"));
     installToolkitTranslation(app);
     Form1 form;
     form.show();
