@@ -166,7 +166,8 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setImage(const QImage &image)
 {
-    image_ = image;
+    // Converted once, so that a paint only draws.
+    image_ = image.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
@@ -176,8 +177,9 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     // One image pixel per device pixel: on a high-DPI screen a larger part of the
     // picture shows, never a scaled one.
-    QImage unscaled = image_;
-    unscaled.setDevicePixelRatio(devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    if (image_.devicePixelRatio() != ratio)
+        image_.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), unscaled);
+    painter.drawImage(QPoint(0, 0), image_);
 }
