@@ -1,0 +1,140 @@
+// The in-process costs of the benchmark, medians of repeated batches:
+// - one keystroke in fk: the key event through the application (the focus
+//   rules' filter included), fk_Change, the evaluation of f and f's new text,
+//   then the repaint of what changed; the same keystroke in the plain window's
+//   fk (an edit and its repaint, nothing computed) for comparison;
+// - one computeSectionStresses call, for each of the three worked sections.
+// Run it on the offscreen platform to count the program's own work only: on a
+// display the repaint also waits for the display server.
+#include "found_form.h"
+#include "found_window.h"
+#include "plain_window.h"
+#include "section.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Keeps the compiler from dropping or hoisting a computation whose result is unused.
+template<class T>
+void keep(const T &value)
+{
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
+// Microseconds per keystroke into the box: a digit typed, then erased, over and
+// over; with `painted`, each followed by the repaint it caused.
+double keystrokeUs(QWidget *box, bool painted)
+{
+    constexpr int keystrokes = 2000;
+    const auto start = Clock::now();
+    for (int i = 0; i < keystrokes / 2; ++i) {
+        QTest::keyClick(box, Qt::Key_5);
+        if (painted)
+            QCoreApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (painted)
+            QCoreApplication::processEvents();
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / keystrokes;
+}
+
+struct Keystroke {
+    double handled;
+    double shown;
+};
+
+// The medians of nine batches of keystrokes into the box of a shown window.
+Keystroke measureKeystroke(QWidget &window, QWidget *box)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::exit(1);
+    window.activateWindow();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QCoreApplication::processEvents();
+    std::vector<double> handled, shown;
+    for (int batch = 0; batch < 9; ++batch) {
+        handled.push_back(keystrokeUs(box, false));
+        shown.push_back(keystrokeUs(box, true));
+    }
+    window.hide();
+    return {median(handled), median(shown)};
+}
+
+double sectionNs(const SectionInput &input, SectionKind kind)
+{
+    constexpr int calls = 200'000;
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i) {
+        keep(input);
+        const std::optional<SectionResult> result = computeSectionStresses(input, kind);
+        keep(result);
+    }
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    FoundForm form([] {});
+    const Keystroke found = measureKeystroke(form, form.fk);
+    QWidget plain;
+    buildPlainWindow(plain, foundWindow, foundControls());
+    const Keystroke baseline = measureKeystroke(plain, plain.findChild<QComboBox *>(QStringLiteral("fk")));
+
+    const ConcreteConstants grade20 = lookupConcreteGrade("20号");
+    const auto section = [&](TypedSection typed, int allowSteel) {
+        return *toSectionInput(typed, grade20, allowSteel);
+    };
+    struct Case {
+        const char *name;
+        SectionInput input;
+        SectionKind kind;
+    };
+    const std::array<Case, 3> cases{{
+        {"computeSectionStresses, rectangular", section({0.6, 0.3, 0, 0, 20, 5, 4, 4, 100}, 185000),
+         SectionKind::rectangular},
+        {"computeSectionStresses, T, axis in the flange",
+         section({0.8, 0.2, 0.15, 1.5, 20, 0, 5, 0, 300}, 210000), SectionKind::tee},
+        {"computeSectionStresses, T, axis below the flange",
+         section({0.9, 0.25, 0.10, 0.8, 40, 99, 6, 2, 500}, 210000), SectionKind::tee},
+    }};
+
+    std::printf("%-50s %8s %8s\n", "in process (offscreen platform)", "handled", "shown");
+    std::printf("%-50s %5.1f us %5.1f us   target < 50 us: %s\n",
+                "keystroke in fk: edit, recompute, f written", found.handled, found.shown,
+                found.shown < 50 ? "met" : found.handled < 50 ? "met before the repaint only" : "MISSED");
+    std::printf("%-50s %5.1f us %5.1f us\n", "keystroke in the plain window's fk: edit", baseline.handled,
+                baseline.shown);
+    for (const Case &c : cases) {
+        std::vector<double> batches;
+        for (int batch = 0; batch < 15; ++batch)
+            batches.push_back(sectionNs(c.input, c.kind));
+        const double call = median(batches);
+        std::printf("%-50s %5.1f ns            target < 100 ns: %s\n", c.name, call,
+                    call < 100 ? "met" : "MISSED");
+    }
+    return 0;
+}

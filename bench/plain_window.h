@@ -1,0 +1,14 @@
+// The baseline window of the benchmark: a plain Qt 6 window with the same number
+// and kinds of controls as a program's window, in the same places, with the same
+// captions and texts, taken from the program's own window description, but built
+// from stock widgets only: no form layer, no focus rules, no list entries, no
+// images, no icon, no translation. Each control's objectName is its name.
+#pragma once
+
+#include "window_description.h"
+
+#include <QWidget>
+
+#include <span>
+
+void buildPlainWindow(QWidget &window, const WindowSpec &settings, std::span<const ControlSpec> controls);

@@ -1,0 +1,61 @@
+// calculateDesignValue on any finite inputs (the form stores only finite numbers:
+// toNumber's and the tables'):
+// - afterwards the stored width lies within 3..6 m, a width already there is
+//   kept, and no other input changes;
+// - for inputs of an ordinary size (every magnitude up to 1E+100) f is finite;
+//   beyond that f may leave the double range, and the form shows a text instead.
+// A ninth byte, when there is one, takes ηb, ηd and d0 from the tables instead.
+#include "bearing_model.h"
+#include "fuzz_support.h"
+
+#include <cmath>
+
+namespace {
+
+QString describe(const BearingInputs &in)
+{
+    return QStringLiteral("etaB %1 etaD %2 gamma %3 gamma0 %4 b %5 d %6 d0 %7 fk %8")
+        .arg(fuzz::show(in.etaB), fuzz::show(in.etaD), fuzz::show(in.gamma), fuzz::show(in.gamma0),
+             fuzz::show(in.b), fuzz::show(in.d), fuzz::show(in.d0), fuzz::show(in.fk));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    BearingInputs in;
+    for (double *field : {&in.etaB, &in.etaD, &in.gamma, &in.gamma0, &in.b, &in.d, &in.d0, &in.fk})
+        *field = fuzz::takeDouble(data, size);
+    if (size > 0) {
+        const std::uint8_t pick = fuzz::takeByte(data, size);
+        const int code = 1 + pick % 2;
+        const SoilCoefficients *row = findSoilCoefficients(code, 1 + (pick / 2) % 9);
+        in.etaB = row->etaB;
+        in.etaD = row->etaD;
+        in.d0 = findDesignCode(code)->d0;
+    }
+    for (double v : {in.etaB, in.etaD, in.gamma, in.gamma0, in.b, in.d, in.d0, in.fk}) {
+        if (!std::isfinite(v))
+            return 0;
+    }
+
+    const BearingInputs before = in;
+    const double f = calculateDesignValue(in);
+    const auto where = [&] { return describe(before) + QStringLiteral(" → f ") + fuzz::show(f); };
+
+    if (!(in.b >= 3 && in.b <= 6))
+        fuzz::fail("the stored width lies within 3..6 m", where());
+    if (before.b >= 3 && before.b <= 6 && in.b != before.b)
+        fuzz::fail("a width within 3..6 m is kept", where());
+    in.b = before.b;
+    if (std::memcmp(&in, &before, sizeof in) != 0)
+        fuzz::fail("only the width changes", where());
+
+    bool ordinary = true;
+    for (double v : {before.etaB, before.etaD, before.gamma, before.gamma0, before.b, before.d,
+                     before.d0, before.fk})
+        ordinary = ordinary && std::fabs(v) <= 1e100;
+    if (ordinary && !std::isfinite(f))
+        fuzz::fail("inputs of an ordinary size give a finite f", where());
+    return 0;
+}

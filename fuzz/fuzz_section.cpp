@@ -1,0 +1,139 @@
+// The section core on any typed values, grades and section kind:
+// toSectionInput, then computeSectionStresses, and floorToThousandths alone.
+// - each gives a failure or finite results, never inf or nan;
+// - each stress is floored to thousandths: a whole number of thousandths as a
+//   double, shown by formatGeneral with at most three decimals, and never -0;
+// - a T-section's compressive steel stress is 0; no section kind gives three
+//   zeros that pass;
+// - floorToThousandths fails only when v × 1000 leaves the double range, and
+//   floors towards minus infinity: v − 0.001 < result <= v, up to rounding.
+#include "fuzz_support.h"
+#include "grades.h"
+#include "section.h"
+#include "text_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// True when the double is k / 1000 rounded, for a whole number k. The k sought
+// lies next to v × 1000: one of the whole numbers around it below 2^53, one of
+// its neighbouring doubles above.
+bool wholeThousandths(double v)
+{
+    const double base = std::floor(v * 1000);
+    for (double k : {base - 1, base, base + 1, std::nextafter(base, -HUGE_VAL),
+                     std::nextafter(base, HUGE_VAL)}) {
+        if (std::trunc(k) == k && k / 1000 == v)
+            return true;
+    }
+    return false;
+}
+
+bool atMostThreeDecimals(const QString &shown)
+{
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    return !shown.contains(QLatin1Char('E')) ? point < 0 || shown.size() - point - 1 <= 3
+                                             : !shown.contains(QStringLiteral("E-"));
+}
+
+// The property a stress breaks, or nullptr when it keeps them all.
+const char *brokenStressProperty(double stress)
+{
+    if (!std::isfinite(stress))
+        return "a stress is finite";
+    if (!wholeThousandths(stress) || !atMostThreeDecimals(formatGeneral(stress)))
+        return "a stress is floored to thousandths";
+    if (stress == 0 && std::signbit(stress))
+        return "a zero stress has no sign";
+    return nullptr;
+}
+
+void checkFloor(double v)
+{
+    const std::optional<double> floored = floorToThousandths(v);
+    const auto where = [&] {
+        return fuzz::show(v) + QStringLiteral(" → ") + (floored ? fuzz::show(*floored) : QStringLiteral("(none)"));
+    };
+    if (!std::isfinite(v)) {
+        if (floored)
+            fuzz::fail("floorToThousandths fails on inf and nan", where());
+        return;
+    }
+    // Just below DBL_MAX / 1000, v × 1000 may round either way.
+    const double magnitude = std::fabs(v);
+    if (magnitude < 1.79e305 && !floored)
+        fuzz::fail("floorToThousandths fails only beyond the double range", where());
+    if (magnitude > 1.8e305 && floored)
+        fuzz::fail("floorToThousandths fails beyond the double range", where());
+    if (!floored)
+        return;
+    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::max(magnitude, 1.0);
+    if (!(*floored <= v + slack && *floored > v - 0.001 - slack))
+        fuzz::fail("floorToThousandths floors towards minus infinity", where());
+    if (const char *broken = brokenStressProperty(*floored))
+        fuzz::fail(broken, where());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    TypedSection typed{};
+    for (double *field : {&typed.h, &typed.b, &typed.hi, &typed.bi, &typed.agl, &typed.agy,
+                          &typed.bcl, &typed.bcy, &typed.mj})
+        *field = fuzz::takeDouble(data, size);
+    const std::uint8_t grades = fuzz::takeByte(data, size);
+    const std::uint8_t kindByte = fuzz::takeByte(data, size);
+
+    // One past each table is a name that matches no row: zero constants.
+    const std::size_t concreteRow = grades % (concreteGrades.size() + 1);
+    const std::size_t steelRow = (grades / 8) % (steelGrades.size() + 1);
+    const ConcreteConstants concrete = concreteRow < concreteGrades.size()
+        ? lookupConcreteGrade(concreteGrades[concreteRow].name)
+        : lookupConcreteGrade("");
+    const int allowSteel = steelRow < steelGrades.size() ? lookupSteelGrade(steelGrades[steelRow].name)
+                                                         : lookupSteelGrade("");
+    const SectionKind kind = kindByte % 3 == 0 ? SectionKind::rectangular
+        : kindByte % 3 == 1                    ? SectionKind::tee
+                                               : SectionKind::none;
+
+    for (double v : {typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl, typed.bcy,
+                     typed.mj})
+        checkFloor(v);
+
+    const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);
+    if (!input)
+        return 0;
+    for (double v : {input->h, input->b, input->hi, input->bi, input->agl, input->agy, input->bcl,
+                     input->bcy, input->h0, input->mj}) {
+        if (!std::isfinite(v))
+            fuzz::fail("toSectionInput gives finite values or none", fuzz::show(v));
+    }
+
+    const std::optional<SectionResult> result = computeSectionStresses(*input, kind);
+    if (!result)
+        return 0;
+    const auto where = [&] {
+        return QStringLiteral("h %1 b %2 hi %3 bi %4 agl %5 agy %6 bcl %7 bcy %8 mj %9")
+                   .arg(fuzz::show(typed.h), fuzz::show(typed.b), fuzz::show(typed.hi),
+                        fuzz::show(typed.bi), fuzz::show(typed.agl), fuzz::show(typed.agy),
+                        fuzz::show(typed.bcl), fuzz::show(typed.bcy), fuzz::show(typed.mj))
+            + QStringLiteral(" kind %1 grades %2 → %3 %4 %5")
+                  .arg(kindByte % 3)
+                  .arg(grades)
+                  .arg(fuzz::show(result->ysh), fuzz::show(result->ysgl), fuzz::show(result->ysgy));
+    };
+    for (double stress : {result->ysh, result->ysgl, result->ysgy}) {
+        if (const char *broken = brokenStressProperty(stress))
+            fuzz::fail(broken, where());
+    }
+    if (kind == SectionKind::tee && result->ysgy != 0)
+        fuzz::fail("a T-section's compressive steel stress is 0", where());
+    if (kind == SectionKind::none
+        && (result->ysh != 0 || result->ysgl != 0 || result->ysgy != 0 || !result->passed))
+        fuzz::fail("no section kind gives three zeros that pass", where());
+    return 0;
+}

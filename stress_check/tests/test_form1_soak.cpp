@@ -1,0 +1,225 @@
+// Thousands of random user events through the Kelvane window, each followed by
+// the rules that hold whatever the user does:
+// - after a Run the four outputs show a fresh computation of the inputs on
+//   screen, or, when that fails, what they showed before, and the one message
+//   is shown once per Run; without a Run they stay as they were, but for a box
+//   the user typed into;
+// - the layout follows the selected option (the flange boxes and the captions).
+// The events are random_user.h's, with Run and the grade lists more often than
+// other controls, from a worked section put back on screen every 50 events. `退  出` is recorded, not carried out.
+// Each row runs under one locale from its own seed. A failure names the seed
+// and the last events; SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the
+// number of events.
+#include "form1.h"
+#include "form_driver.h"
+#include "grades.h"
+#include "random_user.h"
+#include "section.h"
+#include "text_helpers.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace {
+
+constexpr int defaultEvents = 1000;
+
+const QString failureMessage = QStringLiteral("问题提示|请检查输入的原始数据后再试试|information");
+
+QList<TextBox *> outputBoxes(const Form1 &form)
+{
+    return {form.txtysh, form.txtysgl, form.txtysgy, form.txtjg};
+}
+
+QStringList outputs(const Form1 &form)
+{
+    QStringList shown;
+    for (const TextBox *box : outputBoxes(form))
+        shown << box->text();
+    return shown;
+}
+
+// What Run shows for the inputs on screen, worked out afresh from the core;
+// empty when Run fails.
+std::optional<QStringList> freshOutputs(const Form1 &form)
+{
+    const ConcreteConstants concrete = lookupConcreteGrade(form.cbohnt->text().toStdString());
+    const int allowSteel = lookupSteelGrade(form.cbogj->text().toStdString());
+    TypedSection typed{};
+    const std::array<std::pair<const TextBox *, double *>, 9> boxes{{
+        {form.txth, &typed.h},
+        {form.txtb, &typed.b},
+        {form.txthi, &typed.hi},
+        {form.txtbi, &typed.bi},
+        {form.txtagl, &typed.agl},
+        {form.txtagy, &typed.agy},
+        {form.txtbcl, &typed.bcl},
+        {form.txtbcy, &typed.bcy},
+        {form.txtmj, &typed.mj},
+    }};
+    for (const auto &[box, value] : boxes) {
+        const std::optional<double> number = leadingNumber(box->text());
+        if (!number)
+            return std::nullopt;
+        *value = *number;
+    }
+    const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);
+    if (!input)
+        return std::nullopt;
+    const SectionKind kind = form.optjx->isChecked() ? SectionKind::rectangular
+        : form.opttx->isChecked()                    ? SectionKind::tee
+                                                     : SectionKind::none;
+    const std::optional<SectionResult> result = computeSectionStresses(*input, kind);
+    if (!result)
+        return std::nullopt;
+    return QStringList{formatGeneral(result->ysh), formatGeneral(result->ysgl),
+                       formatGeneral(result->ysgy),
+                       result->passed ? QStringLiteral("通过！") : QStringLiteral("未通过！")};
+}
+
+// Every so many events the user starts again from a section that computes
+// (one of three in turn: rectangular, T with the axis in the flange, below it)
+// and changes it from there.
+constexpr int restartEvery = 50;
+
+void putWorkedSection(Form1 &form, int which)
+{
+    static const std::array<std::array<const char *, 9>, 3> worked{{
+        {"0.6", "0.3", "0.1", "1.5", "20", "5", "4", "4", "100"},
+        {"0.8", "0.2", "0.15", "1.5", "20", "", "5", "", "300"},
+        {"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"},
+    }};
+    const auto &texts = worked.at(std::size_t(which) % worked.size());
+    (which % 3 == 0 ? form.optjx : form.opttx)->setChecked(true);
+    form.cbohnt->setText(QStringLiteral("20号"));
+    form.cbogj->setText(which % 3 == 0 ? QStringLiteral("Ⅱ级") : QStringLiteral("Ⅲ级"));
+    const std::array<TextBox *, 9> boxes{form.txth,   form.txtb,   form.txthi,  form.txtbi, form.txtagl,
+                                         form.txtagy, form.txtbcl, form.txtbcy, form.txtmj};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes.at(i)->setText(QString::fromUtf8(texts.at(i)));
+}
+
+bool layoutFollowsOption(const Form1 &form)
+{
+    const bool tee = form.opttx->isChecked();
+    return form.txthi->isVisible() == tee && form.txtbi->isVisible() == tee
+        && form.lblh->text() == (tee ? QStringLiteral("梁肋高度(m)") : QStringLiteral("构件高度(m)"))
+        && form.lblb->text() == (tee ? QStringLiteral("梁肋宽度(m)") : QStringLiteral("构件宽度(m)"));
+}
+
+} // namespace
+
+class Form1SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomEvents_data();
+    void randomEvents();
+};
+
+void Form1SoakTest::initTestCase()
+{
+    prepareForRandomUser();
+}
+
+void Form1SoakTest::randomEvents_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("zh_CN") << "zh_CN" << quint64(1);
+    QTest::newRow("de_DE: the inputs read alike") << "de_DE" << quint64(2);
+    QTest::newRow("C") << "C" << quint64(3);
+}
+
+void Form1SoakTest::randomEvents()
+{
+    QFETCH(QString, locale);
+    QFETCH(quint64, seed);
+    seed = soakSetting("SOAK_SEED", seed);
+    const int events = int(soakSetting("SOAK_EVENTS", defaultEvents));
+    QLocale::setDefault(QLocale(locale));
+
+    MessageRecorder recorder;
+    int ended = 0;
+    Form1 form([&ended] { ++ended; });
+    int runs = 0;
+    connect(form.cmdrun, &QPushButton::clicked, this, [&runs] { ++runs; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    RandomUser user(&form, seed, {form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
+    QStringList trail;
+    int computed = 0;
+    int failed = 0;
+    for (int n = 1; n <= events; ++n) {
+        if (n % restartEvery == 1)
+            putWorkedSection(form, n / restartEvery);
+        QWidget *focusBefore = QApplication::focusWidget();
+        const QStringList before = outputs(form);
+        const int runsBefore = runs;
+        const qsizetype messagesBefore = recorder.messages.size();
+
+        const UserEvent event = user.act();
+        trail << QString::number(n) + QStringLiteral(": ") + event.what;
+        if (trail.size() > 12)
+            trail.removeFirst();
+        const auto failure = [&](const char *rule) {
+            const QString text = QStringLiteral("%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
+                                                "Outputs before: %7\nOutputs now: %8\nLast events:\n  %9\n")
+                                     .arg(QLatin1String(rule))
+                                     .arg(n)
+                                     .arg(seed)
+                                     .arg(locale, nameOf(focusBefore), nameOf(QApplication::focusWidget()),
+                                          before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|')),
+                                          trail.join(QStringLiteral("\n  ")));
+            return (text
+                    + QStringLiteral("Replay: SOAK_SEED=%1 test_form1_soak 'randomEvents:%2'")
+                          .arg(seed)
+                          .arg(QString::fromUtf8(QTest::currentDataTag())))
+                .toUtf8();
+        };
+
+        if (!form.isVisible())
+            QFAIL(failure("The window closed").constData());
+        if (QApplication::activePopupWidget())
+            QFAIL(failure("A list stayed open").constData());
+        if (QApplication::focusWidget() && QApplication::focusWidget()->window() != &form)
+            QFAIL(failure("The focus is outside the window").constData());
+        if (!layoutFollowsOption(form))
+            QFAIL(failure("The layout does not follow the selected option").constData());
+
+        const QStringList shown = recorder.messages.mid(messagesBefore);
+        const QStringList now = outputs(form);
+        const int newRuns = runs - runsBefore;
+        if (newRuns > 0) {
+            const std::optional<QStringList> fresh = freshOutputs(form);
+            if (fresh ? now != *fresh : now != before)
+                QFAIL(failure(fresh ? "Run does not show a fresh computation of the inputs on screen"
+                                    : "A failed Run changed the outputs")
+                          .constData());
+            if (shown != (fresh ? QStringList() : QStringList(newRuns, failureMessage)))
+                QFAIL(failure("Each failed Run shows the message once, and only a failed Run").constData());
+            if (fresh)
+                ++computed;
+            else
+                ++failed;
+            continue;
+        }
+        if (!shown.isEmpty())
+            QFAIL(failure("A message without a Run").constData());
+        // Without a Run only the keys the user typed into an output box change it.
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            const bool typedInto = event.byKeyboard && focusBefore == outputBoxes(form).at(i);
+            if (now.at(i) != before.at(i) && !typedInto)
+                QFAIL(failure("An output changed without a Run").constData());
+        }
+    }
+    qInfo("seed %llu under %s: %d events, %d Runs that computed, %d that failed, %d ends by exit",
+          seed, qPrintable(locale), events, computed, failed, ended);
+}
+
+QTEST_MAIN(Form1SoakTest)
+#include "test_form1_soak.moc"
