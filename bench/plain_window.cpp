@@ -10,7 +10,7 @@
 
 namespace {
 
-QWidget *create(const ControlSpec &control, QWidget *container)
+QWidget *create(const ControlRow &control, QWidget *container)
 {
     const QString text = QString::fromUtf8(control.text ? control.text : "");
     switch (control.kind) {
@@ -38,12 +38,12 @@ QWidget *create(const ControlSpec &control, QWidget *container)
 
 } // namespace
 
-void buildPlainWindow(QWidget &window, const WindowSpec &settings, std::span<const ControlSpec> controls)
+void buildPlainWindow(QWidget &window, const WindowSettings &settings, std::span<const ControlRow> controls)
 {
     window.setWindowTitle(QString::fromUtf8(settings.caption));
     window.resize(twips(settings.clientWidth), twips(settings.clientHeight));
     QHash<QString, QWidget *> byName;
-    for (const ControlSpec &control : controls) {
+    for (const ControlRow &control : controls) {
         QWidget *parent = control.container ? byName.value(QString::fromUtf8(control.container)) : &window;
         QWidget *widget = create(control, parent);
         widget->setObjectName(QString::fromUtf8(control.name));

@@ -11,4 +11,4 @@
 
 #include <span>
 
-void buildPlainWindow(QWidget &window, const WindowSpec &settings, std::span<const ControlSpec> controls);
+void buildPlainWindow(QWidget &window, const WindowSettings &settings, std::span<const ControlRow> controls);

@@ -50,6 +50,8 @@ public:
     // raising click().
     void setText(const QString &text);
 
+    void showPopup() override;
+
 signals:
     void click();
     void change();
@@ -57,9 +59,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-
-public:
-    void showPopup() override;
 
 private:
     void pick(int index);

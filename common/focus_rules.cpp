@@ -90,7 +90,7 @@ void FocusRules::focusNext(bool forward)
     const qsizetype count = tabStops_.size();
     if (count == 0)
         return;
-    QWidget *current = stopOf(QApplication::focusWidget());
+    QWidget *current = stopOf(form_->focusWidget());
     qsizetype at = current ? tabStops_.indexOf(current) : (forward ? count - 1 : 0);
     for (qsizetype step = 0; step < count; ++step) {
         at = (at + (forward ? 1 : count - 1)) % count;
@@ -134,9 +134,12 @@ QWidget *FocusRules::focusTargetAt(QPoint windowPos) const
     return nullptr;
 }
 
+// The control losing the focus is the form's own focus widget: while another
+// window is active the application has none, and a click on this window must
+// still validate the control it leaves.
 bool FocusRules::validateLeaving(QWidget *target)
 {
-    QWidget *leaving = stopOf(QApplication::focusWidget());
+    QWidget *leaving = stopOf(form_->focusWidget());
     if (!leaving || leaving == stopOf(target))
         return true;
     const auto found = validators_.find(leaving);
@@ -147,7 +150,7 @@ bool FocusRules::validateLeaving(QWidget *target)
     validating_ = true;
     found->second(cancel);
     validating_ = false;
-    if (cancel && QApplication::focusWidget() != leaving)
+    if (cancel && form_->focusWidget() != leaving)
         leaving->setFocus(Qt::OtherFocusReason);
     return !cancel;
 }
@@ -164,14 +167,14 @@ bool FocusRules::eventFilter(QObject *watched, QEvent *event)
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         QWidget *target = focusTargetAt(mouse->position().toPoint());
-        if (!target || stopOf(target) == stopOf(QApplication::focusWidget()))
+        if (!target || stopOf(target) == stopOf(form_->focusWidget()))
             return false;
         return !validateLeaving(target);
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != form_ || widget != QApplication::focusWidget()
+        if (!widget || widget->window() != form_ || widget != form_->focusWidget()
             || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         switch (key->key()) {

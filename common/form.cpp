@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <QShowEvent>
 
-Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, EndProgram endProgram)
+Form::Form(const WindowSettings &window, std::span<const ControlRow> controls, EndProgram endProgram)
     : controls_(buildControls(this, controls))
     , focusRules_(new FocusRules(this, controls_.tabStops))
     , endProgram_(std::move(endProgram))

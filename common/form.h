@@ -19,7 +19,7 @@ public:
     // Ends the program at once; tests put a recorder in its place.
     using EndProgram = std::function<void()>;
 
-    Form(const WindowSpec &window, std::span<const ControlSpec> controls, EndProgram endProgram);
+    Form(const WindowSettings &window, std::span<const ControlRow> controls, EndProgram endProgram);
 
 protected:
     const Controls &controls() const { return controls_; }

@@ -20,10 +20,10 @@ QString key(const QString &name, int index)
 }
 
 // A label that another label captions shows a value.
-QWidget *create(const ControlSpec &spec, QWidget *container, bool captioned)
+QWidget *create(const ControlRow &row, QWidget *container, bool captioned)
 {
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    switch (row.kind) {
     case ControlKind::label: {
         auto *label = new QLabel(container);
         if (captioned)
@@ -36,8 +36,8 @@ QWidget *create(const ControlSpec &spec, QWidget *container, bool captioned)
     case ControlKind::textBox: {
         auto *box = new TextBox(text, container);
         box->setMaxLength(std::numeric_limits<int>::max());
-        box->setFrame(!(spec.style & ControlStyle::noBorder));
-        box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
+        box->setFrame(!(row.style & ControlStyle::noBorder));
+        box->setAlignment((row.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
         return box;
     }
@@ -92,7 +92,7 @@ QWidget *Controls::widget(const QString &name, int index) const
     return found;
 }
 
-Controls buildControls(QWidget *window, std::span<const ControlSpec> specs)
+Controls buildControls(QWidget *window, std::span<const ControlRow> rows)
 {
     installValueDisplayAccessibility();
 
@@ -101,40 +101,40 @@ Controls buildControls(QWidget *window, std::span<const ControlSpec> specs)
     QVector<QLabel *> labels;
     // The controls that a label captions, known before any of them is created.
     std::set<std::string_view> captioned;
-    for (const ControlSpec &spec : specs) {
-        if (spec.buddy)
-            captioned.insert(spec.buddy);
+    for (const ControlRow &row : rows) {
+        if (row.buddy)
+            captioned.insert(row.buddy);
     }
 
-    for (const ControlSpec &spec : specs) {
-        QWidget *container = spec.container
-            ? controls.widget(QString::fromUtf8(spec.container))
+    for (const ControlRow &row : rows) {
+        QWidget *container = row.container
+            ? controls.widget(QString::fromUtf8(row.container))
             : window;
-        QWidget *widget = create(spec, container, captioned.contains(spec.name));
-        const QString name = QString::fromUtf8(spec.name);
+        QWidget *widget = create(row, container, captioned.contains(row.name));
+        const QString name = QString::fromUtf8(row.name);
         widget->setObjectName(name);
-        if (spec.index >= 0)
-            widget->setProperty("index", spec.index);
-        widget->setGeometry(twips(spec.left), twips(spec.top), twips(spec.width),
-                            twips(spec.height));
-        applyColours(widget, spec.style);
-        if (takesFocus(spec.kind)) {
+        if (row.index >= 0)
+            widget->setProperty("index", row.index);
+        widget->setGeometry(twips(row.left), twips(row.top), twips(row.width),
+                            twips(row.height));
+        applyColours(widget, row.style);
+        if (takesFocus(row.kind)) {
             widget->setFocusPolicy(Qt::StrongFocus);
-            stopsByTabIndex[spec.tabIndex] = widget;
+            stopsByTabIndex[row.tabIndex] = widget;
         } else {
             widget->setFocusPolicy(Qt::NoFocus);
         }
         if (auto *label = qobject_cast<QLabel *>(widget))
             labels.append(label);
-        controls.byName_.insert(key(name, spec.index), widget);
+        controls.byName_.insert(key(name, row.index), widget);
     }
 
     // Each label passes its caption on to the control it captions, also after
     // a handler has switched the caption.
-    for (const ControlSpec &spec : specs) {
-        if (spec.buddy) {
-            controls.get<QLabel>(spec.name, spec.index)
-                ->setBuddy(controls.widget(QString::fromUtf8(spec.buddy)));
+    for (const ControlRow &row : rows) {
+        if (row.buddy) {
+            controls.get<QLabel>(row.name, row.index)
+                ->setBuddy(controls.widget(QString::fromUtf8(row.buddy)));
         }
     }
     for (QLabel *label : labels)

@@ -30,7 +30,7 @@ enum : unsigned {
 };
 }
 
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     int index; // member of a control array, or -1
     ControlKind kind;
@@ -45,7 +45,7 @@ struct ControlSpec {
     const char *buddy = nullptr;
 };
 
-struct WindowSpec {
+struct WindowSettings {
     const char *name;
     const char *caption;
     int clientWidth, clientHeight; // twips
@@ -68,11 +68,11 @@ public:
     QVector<QWidget *> tabStops;
 
 private:
-    friend Controls buildControls(QWidget *window, std::span<const ControlSpec> specs);
+    friend Controls buildControls(QWidget *window, std::span<const ControlRow> rows);
     QHash<QString, QWidget *> byName_;
 };
 
 // Creates the controls on the window, in their containers; labels lie beneath
 // the other controls of their container and are paired with the controls they
 // caption.
-Controls buildControls(QWidget *window, std::span<const ControlSpec> specs);
+Controls buildControls(QWidget *window, std::span<const ControlRow> rows);

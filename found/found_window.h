@@ -5,5 +5,5 @@
 
 #include <span>
 
-extern const WindowSpec foundWindow;
-std::span<const ControlSpec> foundControls();
+extern const WindowSettings foundWindow;
+std::span<const ControlRow> foundControls();

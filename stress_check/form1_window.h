@@ -5,5 +5,5 @@
 
 #include <span>
 
-extern const WindowSpec form1Window;
-std::span<const ControlSpec> form1Controls();
+extern const WindowSettings form1Window;
+std::span<const ControlRow> form1Controls();

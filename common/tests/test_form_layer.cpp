@@ -20,9 +20,9 @@ namespace {
 
 using K = ControlKind;
 
-const WindowSpec testWindow{"fixture", "Fixture", 6000, 4500, true};
+const WindowSettings testWindow{"fixture", "Fixture", 6000, 4500, true};
 
-constexpr ControlSpec testControls[] = {
+constexpr ControlRow testControls[] = {
     {"first", -1, K::textBox, nullptr, 120, 120, 1500, 300, 0, ""},
     {"combo", -1, K::comboBox, nullptr, 120, 600, 1500, 300, 1, ""},
     {"other", -1, K::comboBox, nullptr, 1800, 600, 1500, 300, 2, "x"},
@@ -178,6 +178,7 @@ void FormLayerTest::cancelledValidateKeepsFocus_data()
     QTest::newRow("click on a command button") << "button";
     QTest::newRow("click on a text box") << "last";
     QTest::newRow("click on an option") << "optB";
+    QTest::newRow("click on a button while another window is active") << "inactive";
 }
 
 void FormLayerTest::cancelledValidateKeepsFocus()
@@ -192,11 +193,19 @@ void FormLayerTest::cancelledValidateKeepsFocus()
         QTest::keyClick(first, Qt::Key_Tab);
     else if (how == QLatin1String("backtab"))
         QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
-    else
+    else if (how == QLatin1String("inactive")) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() != form);
+        clickThroughWindow(form, form->button());
+    } else {
         clickThroughWindow(form, form->widget(qPrintable(how)));
+    }
 
     QCOMPARE(recorder.messages, QStringList{"提示|不对"});
-    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(form->focusWidget(), first);
     QCOMPARE(form->edit("first")->text(), QStringLiteral("bad"));
     QCOMPARE(buttonClicks.count(), 0);
     QVERIFY(!form->option("optB")->isChecked());

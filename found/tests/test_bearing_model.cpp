@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 class BearingModelTest : public QObject
 {
@@ -96,8 +95,8 @@ void BearingModelTest::tablesAgreeWithTheirTexts()
     // The stored coefficients are the doubles nearest to the decimals shown.
     for (const SoilClass &soil : soilClasses) {
         for (const SoilCoefficients &row : soil.byCode) {
-            QCOMPARE(row.etaB, std::stod(std::string(row.etaBText)));
-            QCOMPARE(row.etaD, std::stod(std::string(row.etaDText)));
+            QCOMPARE(row.etaB, QLocale::c().toDouble(QString::fromUtf8(row.etaBText.data(), row.etaBText.size())));
+            QCOMPARE(row.etaD, QLocale::c().toDouble(QString::fromUtf8(row.etaDText.data(), row.etaDText.size())));
         }
     }
     QCOMPARE(findSoilCoefficients(2, 7)->etaD, 2.0);
