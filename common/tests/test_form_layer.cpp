@@ -396,6 +396,12 @@ void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
     QCOMPARE(other->text(), QStringLiteral("10"));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    // A real (spontaneous) wheel event would give a box of Qt's default
+    // WheelFocus the focus, past Validate; every control takes it by Tab and click only.
+    for (QWidget *control : form->findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus && !control->focusProxy())
+            QVERIFY2(control->focusPolicy() == Qt::StrongFocus, qPrintable(control->objectName()));
+    }
 }
 
 void FormLayerTest::optionSelectedByFocusAndArrows()
