@@ -42,7 +42,8 @@ private:
         QGuiApplication::sync();
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
     const Keystroke found = measureKeystroke(form, form.fk);
     QWidget plain;
     buildPlainWindow(plain, foundWindow, foundControls());
-    const Keystroke baseline = measureKeystroke(plain, plain.findChild<QComboBox *>(QStringLiteral("fk")));
+    const Keystroke baseline
+        = measureKeystroke(plain, plain.findChild<QComboBox *>(QStringLiteral("fk")));
 
     const ConcreteConstants grade20 = lookupConcreteGrade("20号");
     const auto section = [&](TypedSection typed, int allowSteel) {
@@ -125,9 +126,11 @@ int main(int argc, char *argv[])
     std::printf("%-50s %8s %8s\n", "in process (offscreen platform)", "handled", "shown");
     std::printf("%-50s %5.1f us %5.1f us   target < 50 us: %s\n",
                 "keystroke in fk: edit, recompute, f written", found.handled, found.shown,
-                found.shown < 50 ? "met" : found.handled < 50 ? "met before the repaint only" : "MISSED");
-    std::printf("%-50s %5.1f us %5.1f us\n", "keystroke in the plain window's fk: edit", baseline.handled,
-                baseline.shown);
+                found.shown < 50         ? "met"
+                    : found.handled < 50 ? "met before the repaint only"
+                                         : "MISSED");
+    std::printf("%-50s %5.1f us %5.1f us\n", "keystroke in the plain window's fk: edit",
+                baseline.handled, baseline.shown);
     for (const Case &c : cases) {
         std::vector<double> batches;
         for (int batch = 0; batch < 15; ++batch)

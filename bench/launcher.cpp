@@ -151,8 +151,8 @@ int main(int argc, char *argv[])
             const double startRatio = start / median(baseline->second->startMs);
             const double peakRatio = peak / median(baseline->second->peakMb);
             const bool ok = startRatio <= 1.10 && peakRatio <= 1.10;
-            std::printf("   %-22s %8.2fx %8.2fx  %s", program.baseline.c_str(), startRatio, peakRatio,
-                        ok ? "met" : "MISSED");
+            std::printf("   %-22s %8.2fx %8.2fx  %s", program.baseline.c_str(), startRatio,
+                        peakRatio, ok ? "met" : "MISSED");
         }
         std::printf("\n");
     }

@@ -38,13 +38,15 @@ QWidget *create(const ControlRow &control, QWidget *container)
 
 } // namespace
 
-void buildPlainWindow(QWidget &window, const WindowSettings &settings, std::span<const ControlRow> controls)
+void buildPlainWindow(QWidget &window, const WindowSettings &settings,
+                      std::span<const ControlRow> controls)
 {
     window.setWindowTitle(QString::fromUtf8(settings.caption));
     window.resize(twips(settings.clientWidth), twips(settings.clientHeight));
     QHash<QString, QWidget *> byName;
     for (const ControlRow &control : controls) {
-        QWidget *parent = control.container ? byName.value(QString::fromUtf8(control.container)) : &window;
+        QWidget *parent
+            = control.container ? byName.value(QString::fromUtf8(control.container)) : &window;
         QWidget *widget = create(control, parent);
         widget->setObjectName(QString::fromUtf8(control.name));
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width),

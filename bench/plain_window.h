@@ -11,4 +11,5 @@
 
 #include <span>
 
-void buildPlainWindow(QWidget &window, const WindowSettings &settings, std::span<const ControlRow> controls);
+void buildPlainWindow(QWidget &window, const WindowSettings &settings,
+                      std::span<const ControlRow> controls);

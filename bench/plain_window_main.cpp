@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool kelvane = argc > 1 && std::strcmp(argv[1], "Kelvane") == 0;
     QWidget window;
-    buildPlainWindow(window, kelvane ? form1Window : foundWindow, kelvane ? form1Controls() : foundControls());
+    buildPlainWindow(window, kelvane ? form1Window : foundWindow,
+                     kelvane ? form1Controls() : foundControls());
     window.show();
     return QApplication::exec();
 }

@@ -47,12 +47,12 @@ public:
         *endOffset = 0;
     }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
+    void setCursorPosition(int) override { }
+    void scrollToSubstring(int, int) override { }
 
     QString text(int startOffset, int endOffset) const override
     {
@@ -105,7 +105,8 @@ constexpr const char *showsValueProperty = "showsValue";
 QAccessibleInterface *valueDisplayFactory(const QString &className, QObject *object)
 {
     auto *label = qobject_cast<QLabel *>(object);
-    if (className != QLatin1String("QLabel") || !label || !label->property(showsValueProperty).toBool())
+    if (className != QLatin1String("QLabel") || !label
+        || !label->property(showsValueProperty).toBool())
         return nullptr;
     return new ValueDisplayAccessible(label);
 }

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 #include <QShowEvent>
+#include <QTranslator>
 
-Form::Form(const WindowSettings &window, std::span<const ControlRow> controls, EndProgram endProgram)
+Form::Form(const WindowSettings &window, std::span<const ControlRow> controls,
+           EndProgram endProgram)
     : controls_(buildControls(this, controls))
     , focusRules_(new FocusRules(this, controls_.tabStops))
     , endProgram_(std::move(endProgram))

@@ -12,8 +12,8 @@ enum class MessageIcon { none, information };
 // had the focus before it gets the focus back.
 void showMessage(const QString &text, const QString &title, MessageIcon icon);
 
-using MessagePresenter =
-    std::function<void(const QString &text, const QString &title, MessageIcon icon)>;
+using MessagePresenter
+    = std::function<void(const QString &text, const QString &title, MessageIcon icon)>;
 
 // Puts another presenter in place of the message box for as long as it lives.
 class ScopedMessagePresenter

@@ -113,8 +113,8 @@ QString formatGeneral(double value)
 
     // Round to 15 significant digits: d.dddddddddddddde±x
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                   std::fabs(value), std::chars_format::scientific, 14)
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::scientific, 14)
                          .ptr;
     const std::string scientific(buffer.data(), end);
     const auto ePos = scientific.find('e');

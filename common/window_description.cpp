@@ -37,8 +37,9 @@ QWidget *create(const ControlRow &row, QWidget *container, bool captioned)
         auto *box = new TextBox(text, container);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setFrame(!(row.style & ControlStyle::noBorder));
-        box->setAlignment((row.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
-                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAlignment((row.style & ControlStyle::alignRight)
+                              ? Qt::AlignRight | Qt::AlignVCenter
+                              : Qt::AlignLeft | Qt::AlignVCenter);
         return box;
     }
     case ControlKind::comboBox: {
@@ -107,16 +108,14 @@ Controls buildControls(QWidget *window, std::span<const ControlRow> rows)
     }
 
     for (const ControlRow &row : rows) {
-        QWidget *container = row.container
-            ? controls.widget(QString::fromUtf8(row.container))
-            : window;
+        QWidget *container
+            = row.container ? controls.widget(QString::fromUtf8(row.container)) : window;
         QWidget *widget = create(row, container, captioned.contains(row.name));
         const QString name = QString::fromUtf8(row.name);
         widget->setObjectName(name);
         if (row.index >= 0)
             widget->setProperty("index", row.index);
-        widget->setGeometry(twips(row.left), twips(row.top), twips(row.width),
-                            twips(row.height));
+        widget->setGeometry(twips(row.left), twips(row.top), twips(row.width), twips(row.height));
         applyColours(widget, row.style);
         if (takesFocus(row.kind)) {
             widget->setFocusPolicy(Qt::StrongFocus);

@@ -68,8 +68,8 @@ private:
     int selectedCode() const;
     // The Validate of a unit weight: accepted when the text is a number whose
     // leading number is not below the bound.
-    void validateUnitWeight(const TextBox *box, double bound, const char *message,
-                            double &stored, bool &cancel);
+    void validateUnitWeight(const TextBox *box, double bound, const char *message, double &stored,
+                            bool &cancel);
     static void tell(const char *message);
 
     BearingInputs inputs_;

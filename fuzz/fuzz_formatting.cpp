@@ -68,7 +68,8 @@ bool exactTie(const std::string &exact, int decimals)
 std::pair<std::string, std::string> tieNeighbours(const std::string &exact, int decimals)
 {
     const std::size_t point = exact.find('.');
-    const std::string below = exact.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
+    const std::string below
+        = exact.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
     std::string above = below;
     std::size_t at = above.size();
     while (at > 0) {
@@ -92,7 +93,8 @@ void checkFixed(double value, int decimals, const QLocale &locale)
     const QString shown = formatFixed(value, decimals);
     const auto where = [&] {
         return locale.name() + QStringLiteral(": ") + fuzz::show(value) + QStringLiteral(" with ")
-            + QString::number(decimals) + QStringLiteral(" decimals → \"") + shown + QLatin1Char('"');
+            + QString::number(decimals) + QStringLiteral(" decimals → \"") + shown
+            + QLatin1Char('"');
     };
 
     if (!isNumericText(shown))
@@ -101,7 +103,8 @@ void checkFixed(double value, int decimals, const QLocale &locale)
     const qsizetype shownDecimals = point < 0 ? 0 : shown.size() - point - 1;
     if (shownDecimals != decimals)
         fuzz::fail("formatFixed shows the decimals asked for", where());
-    if (std::fabs(value) >= 1000 && locale != QLocale::c() && !shown.contains(locale.groupSeparator()))
+    if (std::fabs(value) >= 1000 && locale != QLocale::c()
+        && !shown.contains(locale.groupSeparator()))
         fuzz::fail("formatFixed groups the digits as the locale does", where());
 
     const std::string got = plain(shown, locale);
@@ -112,14 +115,16 @@ void checkFixed(double value, int decimals, const QLocale &locale)
     // other of the two texts it lies between.
     const std::string exact = exactDigits(value, decimals);
     const auto [below, above] = tieNeighbours(exact, decimals);
-    if (!exactTie(exact, decimals) || (got != withoutZeroSign(below) && got != withoutZeroSign(above)))
+    if (!exactTie(exact, decimals)
+        || (got != withoutZeroSign(below) && got != withoutZeroSign(above)))
         fuzz::fail("formatFixed shows the correctly rounded digits",
                    where() + QStringLiteral(", expected ") + QString::fromStdString(expected));
 }
 
 void checkGeneral(double value, const QString &shown)
 {
-    const auto where = [&] { return fuzz::show(value) + QStringLiteral(" → \"") + shown + QLatin1Char('"'); };
+    const auto where
+        = [&] { return fuzz::show(value) + QStringLiteral(" → \"") + shown + QLatin1Char('"'); };
     const std::string text = shown.toStdString();
     if (text.size() < 2 || text[0] != (value < 0 ? '-' : ' '))
         fuzz::fail("formatGeneral puts a blank or '-' first", where());
@@ -150,7 +155,8 @@ void checkGeneral(double value, const QString &shown)
         const std::string written = text.substr(e + 1);
         if (written.size() < 3 || written.size() > 4 || (written[0] != '+' && written[0] != '-')
             || written.find_first_not_of("0123456789", 1) != std::string::npos)
-            fuzz::fail("formatGeneral writes the exponent as E, a sign and two or three digits", where());
+            fuzz::fail("formatGeneral writes the exponent as E, a sign and two or three digits",
+                       where());
     }
 
     const double expected = value == 0 ? 0.0 : std::strtod(scientific.c_str(), nullptr);
@@ -176,8 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString shown = formatGeneral(value);
         if (!general.isNull() && shown != general)
             fuzz::fail("formatGeneral is the same under every locale",
-                       fuzz::show(value) + QStringLiteral(": \"") + shown + QStringLiteral("\" and \"")
-                           + general + QLatin1Char('"'));
+                       fuzz::show(value) + QStringLiteral(": \"") + shown
+                           + QStringLiteral("\" and \"") + general + QLatin1Char('"'));
         general = shown;
     }
     checkGeneral(value, general);

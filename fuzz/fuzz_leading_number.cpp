@@ -70,7 +70,8 @@ Leading readLeading(const QString &text)
     const std::size_t first = all.find_first_not_of('0');
     if (first != std::string::npos) {
         leading.digits = all.substr(first);
-        leading.exponent = static_cast<long long>(whole.size()) - static_cast<long long>(first) + written;
+        leading.exponent
+            = static_cast<long long>(whole.size()) - static_cast<long long>(first) + written;
     }
     return leading;
 }
@@ -139,8 +140,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const Leading leading = readLeading(text);
     const bool overflows = beyondDoubleRange(leading);
 
@@ -149,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!leading.token.empty() && !overflows) {
         // from_chars takes no '+'.
         const std::string token = leading.token[0] == '+' ? leading.token.substr(1) : leading.token;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), expected);
+        const auto [end, error]
+            = std::from_chars(token.data(), token.data() + token.size(), expected);
         exact = error == std::errc();
         if (end != token.data() + token.size() && exact)
             fuzz::fail("the reading here takes the whole token", QString::fromStdString(token));
@@ -160,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::optional<double> got = leadingNumber(text);
         const auto where = [&] {
             return locale.name() + QStringLiteral(": \"") + text + QStringLiteral("\" → ")
-                + (got ? fuzz::show(*got) : QStringLiteral("(none)")) + QStringLiteral(", expected ")
+                + (got ? fuzz::show(*got) : QStringLiteral("(none)"))
+                + QStringLiteral(", expected ")
                 + (overflows ? QStringLiteral("(none)") : fuzz::show(expected));
         };
         if (got.has_value() == overflows)

@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString withLetters = text + QStringLiteral("abc");
 
     for (const QLocale &locale : fuzz::locales()) {
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!numeric && number != 0.0)
             fuzz::fail("a rejected text converts to 0", where());
         if (isNumericText(withLetters))
-            fuzz::fail("a text followed by letters is not a number", locale.name() + QStringLiteral(": \"")
-                           + withLetters + QLatin1Char('"'));
+            fuzz::fail("a text followed by letters is not a number",
+                       locale.name() + QStringLiteral(": \"") + withLetters + QLatin1Char('"'));
     }
     return 0;
 }

@@ -55,7 +55,8 @@ void checkFloor(double v)
 {
     const std::optional<double> floored = floorToThousandths(v);
     const auto where = [&] {
-        return fuzz::show(v) + QStringLiteral(" → ") + (floored ? fuzz::show(*floored) : QStringLiteral("(none)"));
+        return fuzz::show(v) + QStringLiteral(" → ")
+            + (floored ? fuzz::show(*floored) : QStringLiteral("(none)"));
     };
     if (!std::isfinite(v)) {
         if (floored)
@@ -94,14 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ConcreteConstants concrete = concreteRow < concreteGrades.size()
         ? lookupConcreteGrade(concreteGrades[concreteRow].name)
         : lookupConcreteGrade("");
-    const int allowSteel = steelRow < steelGrades.size() ? lookupSteelGrade(steelGrades[steelRow].name)
-                                                         : lookupSteelGrade("");
+    const int allowSteel = steelRow < steelGrades.size()
+        ? lookupSteelGrade(steelGrades[steelRow].name)
+        : lookupSteelGrade("");
     const SectionKind kind = kindByte % 3 == 0 ? SectionKind::rectangular
         : kindByte % 3 == 1                    ? SectionKind::tee
                                                : SectionKind::none;
 
-    for (double v : {typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl, typed.bcy,
-                     typed.mj})
+    for (double v : {typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl,
+                     typed.bcy, typed.mj})
         checkFloor(v);
 
     const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);

@@ -7,14 +7,14 @@
 #include <string_view>
 
 struct ConcreteGrade {
-    std::string_view name;  // UTF-8, exactly as listed in cbohnt
-    int allowConcrete;      // allowable compressive stress at the construction stage, kPa
-    int modRatio;           // modular ratio n, steel modulus over concrete modulus
+    std::string_view name; // UTF-8, exactly as listed in cbohnt
+    int allowConcrete; // allowable compressive stress at the construction stage, kPa
+    int modRatio; // modular ratio n, steel modulus over concrete modulus
 };
 
 struct SteelGrade {
-    std::string_view name;  // UTF-8, exactly as listed in cbogj
-    int allowSteel;         // allowable stress of tensile and compressive reinforcement, kPa
+    std::string_view name; // UTF-8, exactly as listed in cbogj
+    int allowSteel; // allowable stress of tensile and compressive reinforcement, kPa
 };
 
 // In list order. The names end in 号 (U+53F7).

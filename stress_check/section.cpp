@@ -7,7 +7,7 @@ namespace {
 
 // Raised by Checked at the first operation that fails; computeSectionStresses
 // catches it and gives no result.
-struct ArithmeticFailure {};
+struct ArithmeticFailure { };
 
 // A double whose every operation is checked: a zero divisor, the square root of a
 // negative number and any value beyond the double range raise ArithmeticFailure.
@@ -15,9 +15,11 @@ struct ArithmeticFailure {};
 // the range check would also catch the inf or nan they produce. Each operator
 // performs exactly one double operation, so a formula written with it keeps its
 // grouping and its rounding.
-class Checked {
+class Checked
+{
 public:
-    Checked(double value) : value_(value)  // implicit, so that constants read as written: b / 2
+    Checked(double value)
+        : value_(value) // implicit, so that constants read as written: b / 2
     {
         if (!std::isfinite(value_))
             throw ArithmeticFailure{};
@@ -50,9 +52,9 @@ private:
 };
 
 struct RawStresses {
-    Checked sigmaC;       // concrete at the compressed face
-    Checked sigmaS;       // tensile reinforcement
-    Checked sigmaSPrime;  // compressive reinforcement
+    Checked sigmaC; // concrete at the compressed face
+    Checked sigmaS; // tensile reinforcement
+    Checked sigmaSPrime; // compressive reinforcement
 };
 
 // Neutral axis from A·x² + B·x + C = 0 (compressed concrete, transformed
@@ -75,7 +77,7 @@ RawStresses rectangularStresses(const SectionInput &in)
 
     // The cube is three successive products, the squares products of the repeated difference.
     const Checked I0 = (((((b * x) * x) * x) / 3) + (((n * agy) * (x - bcy)) * (x - bcy)))
-                       + (((n * agl) * (h0 - x)) * (h0 - x));
+        + (((n * agl) * (h0 - x)) * (h0 - x));
 
     return {(mj * x) / I0, ((n * mj) * (h0 - x)) / I0, ((n * mj) * (x - bcy)) / I0};
 }
@@ -112,7 +114,7 @@ RawStresses teeStresses(const SectionInput &in)
     const Checked K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
     const Checked webX = (-J) + sqrt((J * J) + K);
     const Checked I0 = (((bi * pow(webX, 3)) / 3) - (((bi - b) * pow(webX - hi, 3)) / 3))
-                       + ((n * agl) * pow(h0 - webX, 2));
+        + ((n * agl) * pow(h0 - webX, 2));
     return stressesAt(webX, I0);
 }
 
@@ -125,10 +127,10 @@ bool allFinite(std::initializer_list<double> values)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<SectionInput> toSectionInput(const TypedSection &typed,
-                                           ConcreteConstants concrete, int allowSteel)
+std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
+                                           int allowSteel)
 {
     const double bcl = typed.bcl / 100;
     const SectionInput input{
@@ -172,8 +174,8 @@ std::optional<SectionResult> computeSectionStresses(const SectionInput &input, S
 
     // The floored values are compared; equality passes, and the one allowable steel
     // stress bounds both steel stresses.
-    const bool passed = *ysh <= input.allowConcrete && *ysgl <= input.allowSteel
-                        && *ysgy <= input.allowSteel;
+    const bool passed
+        = *ysh <= input.allowConcrete && *ysgl <= input.allowSteel && *ysgy <= input.allowSteel;
     return SectionResult{*ysh, *ysgl, *ysgy, passed};
 }
 

@@ -20,31 +20,31 @@ struct TypedSection {
 // One section in computing units: lengths and covers in m, areas in m2, the moment
 // in kN·m, the allowable stresses in kPa.
 struct SectionInput {
-    double h;              // height from the compressed to the tensile face (rib height of a T-section)
-    double b;              // width (rib width of a T-section)
-    double hi;             // flange height of a T-section
-    double bi;             // flange width of a T-section
-    double agl;            // area of the tensile reinforcement
-    double agy;            // area of the compressive reinforcement
-    double bcl;            // cover of the tensile reinforcement
-    double bcy;            // cover of the compressive reinforcement
-    double h0;             // effective depth, h - bcl
-    double mj;             // maximum bending moment
-    double modRatio;       // modular ratio n
-    double allowConcrete;  // allowable concrete stress
-    double allowSteel;     // allowable steel stress, tensile and compressive
+    double h; // height from the compressed to the tensile face (rib height of a T-section)
+    double b; // width (rib width of a T-section)
+    double hi; // flange height of a T-section
+    double bi; // flange width of a T-section
+    double agl; // area of the tensile reinforcement
+    double agy; // area of the compressive reinforcement
+    double bcl; // cover of the tensile reinforcement
+    double bcy; // cover of the compressive reinforcement
+    double h0; // effective depth, h - bcl
+    double mj; // maximum bending moment
+    double modRatio; // modular ratio n
+    double allowConcrete; // allowable concrete stress
+    double allowSteel; // allowable steel stress, tensile and compressive
 };
 
 // Converts the typed values (areas / 10000, covers / 100, h0 = h - converted bcl)
 // and adds the grade constants. Empty when a value lies beyond the double range.
-std::optional<SectionInput> toSectionInput(const TypedSection &typed,
-                                           ConcreteConstants concrete, int allowSteel);
+std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
+                                           int allowSteel);
 
 struct SectionResult {
-    double ysh;   // concrete compressive stress at the compressed face, kPa
-    double ysgl;  // stress of the tensile reinforcement, kPa
-    double ysgy;  // stress of the compressive reinforcement, kPa; 0 for a T-section
-    bool passed;  // all three within their allowable stresses
+    double ysh; // concrete compressive stress at the compressed face, kPa
+    double ysgl; // stress of the tensile reinforcement, kPa
+    double ysgy; // stress of the compressive reinforcement, kPa; 0 for a T-section
+    bool passed; // all three within their allowable stresses
 };
 
 // The three stresses floored to thousandths and the verdict. Empty when an

@@ -13,7 +13,8 @@
 // Records each message as "title|text", with "|information" for the icon.
 struct MessageRecorder {
     QStringList messages;
-    ScopedMessagePresenter scope{[this](const QString &text, const QString &title, MessageIcon icon) {
+    ScopedMessagePresenter scope{[this](const QString &text, const QString &title,
+                                        MessageIcon icon) {
         messages << title + QLatin1Char('|') + text
                 + (icon == MessageIcon::information ? QStringLiteral("|information") : QString());
     }};

@@ -120,12 +120,13 @@ private:
     QString randomText()
     {
         static const QStringList odd{
-            "",       " ",      "nan",   "inf",    "-inf",    "1e400",  "-1e309", "1e308",
-            "9e307",  "1e-320", "0x10",  "12abc",  "1 000",   "1,5",    "0,3",    "1.520,0",
-            "1,520.0", "+5",    "−5",    "１２",   "基础",    "😀",     ".",      "-",
-            "e5",     "1e",     "0.6m",  "20cm2",  "1e200",   "-1e200", "1E+15",  "4.9e-324"};
+            "",        " ",      "nan",  "inf",   "-inf",  "1e400",  "-1e309", "1e308",
+            "9e307",   "1e-320", "0x10", "12abc", "1 000", "1,5",    "0,3",    "1.520,0",
+            "1,520.0", "+5",     "−5",   "１２",  "基础",  "😀",      ".",      "-",
+            "e5",      "1e",     "0.6m", "20cm2", "1e200", "-1e200", "1E+15",  "4.9e-324"};
         static const QString pool = QStringLiteral(
-            "0123456789.,+-eE abcxyz!@#$%^&*()_=[]{};:'\"<>/?\\|~`，。．·ηγ号级Ⅰ中文–—\u00a0\u3000");
+            "0123456789.,+-eE "
+            "abcxyz!@#$%^&*()_=[]{};:'\"<>/?\\|~`，。．·ηγ号级Ⅰ中文–—\u00a0\u3000");
         switch (below(6)) {
         case 0:
             return entries_.at(below(int(entries_.size())));
@@ -148,7 +149,8 @@ private:
             return garbage;
         }
         default:
-            return QString::number(1 + below(9)) + QLatin1Char('e') + QString::number(below(801) - 400);
+            return QString::number(1 + below(9)) + QLatin1Char('e')
+                + QString::number(below(801) - 400);
         }
     }
 
@@ -180,9 +182,10 @@ private:
         if (replace)
             QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         type(target, text);
-        return {QStringLiteral("type%1 \"%2\" into %3")
-                    .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target)),
-                true};
+        return {
+            QStringLiteral("type%1 \"%2\" into %3")
+                .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target)),
+            true};
     }
 
     UserEvent tab()
@@ -199,10 +202,18 @@ private:
     UserEvent otherKey()
     {
         static const std::array<std::pair<Qt::Key, const char *>, 13> keys{{
-            {Qt::Key_Return, "Enter"},   {Qt::Key_Enter, "keypad Enter"}, {Qt::Key_Space, "Space"},
-            {Qt::Key_Up, "Up"},          {Qt::Key_Down, "Down"},          {Qt::Key_Left, "Left"},
-            {Qt::Key_Right, "Right"},    {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"},
-            {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},            {Qt::Key_Escape, "Escape"},
+            {Qt::Key_Return, "Enter"},
+            {Qt::Key_Enter, "keypad Enter"},
+            {Qt::Key_Space, "Space"},
+            {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},
+            {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},
+            {Qt::Key_Backspace, "Backspace"},
+            {Qt::Key_Delete, "Delete"},
+            {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},
+            {Qt::Key_Escape, "Escape"},
             {Qt::Key_PageDown, "PageDown"},
         }};
         QWidget *target = focused();
@@ -271,8 +282,8 @@ private:
         }
         const bool up = below(2);
         QTest::keyClick(target, up ? Qt::Key_Up : Qt::Key_Down);
-        return {QStringLiteral("%1 on %2").arg(up ? QStringLiteral("Up") : QStringLiteral("Down"),
-                                               nameOf(target)),
+        return {QStringLiteral("%1 on %2")
+                    .arg(up ? QStringLiteral("Up") : QStringLiteral("Down"), nameOf(target)),
                 true};
     }
 
@@ -282,7 +293,8 @@ private:
         QWidget *popup = QApplication::activePopupWidget();
         ComboBox *box = nullptr;
         for (QWidget *w : std::as_const(controls_))
-            if (auto *combo = qobject_cast<ComboBox *>(w); combo && combo->view()->window() == popup)
+            if (auto *combo = qobject_cast<ComboBox *>(w);
+                combo && combo->view()->window() == popup)
                 box = combo;
         if (!box) {
             QTest::keyClick(popup, Qt::Key_Escape);
@@ -294,7 +306,8 @@ private:
         case 0: {
             QList<int> shown;
             for (int row = 0; row < box->count(); ++row)
-                if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)).center()))
+                if (list->viewport()->rect().contains(
+                        list->visualRect(list->model()->index(row, 0)).center()))
                     shown << row;
             const int row = shown.at(below(int(shown.size())));
             // Until a timer of the double-click time has fired after the list

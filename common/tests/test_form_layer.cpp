@@ -3,8 +3,8 @@
 // presses through the window.
 #include "controls.h"
 #include "form.h"
-#include "message.h"
 #include "form_driver.h"
+#include "message.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -451,8 +451,7 @@ void FormLayerTest::realMessageBox_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("expectedIcon");
     QTest::newRow("no icon") << int(MessageIcon::none) << int(QMessageBox::NoIcon);
-    QTest::newRow("information") << int(MessageIcon::information)
-                                 << int(QMessageBox::Information);
+    QTest::newRow("information") << int(MessageIcon::information) << int(QMessageBox::Information);
 }
 
 void FormLayerTest::realMessageBox()

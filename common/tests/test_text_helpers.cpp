@@ -50,6 +50,7 @@ void TextHelpersTest::numericText_data()
         *row("beyond the double range") << locale << "1e400" << false << 0.0;
         *row("exponent") << locale << "1e3" << true << 1000.0;
     }
+    // clang-format off
     QTest::newRow("zh_CN: grouping") << "zh_CN" << "1,234.5" << true << 1234.5;
     QTest::newRow("en_US: grouping") << "en_US" << "12,000" << true << 12000.0;
     QTest::newRow("en_US: leading point") << "en_US" << ".5" << true << 0.5;
@@ -59,6 +60,7 @@ void TextHelpersTest::numericText_data()
     QTest::newRow("de_DE: grouped thousands win") << "de_DE" << "1.500" << true << 1500.0;
     QTest::newRow("de_DE: leading point in plain form") << "de_DE" << ".5" << true << 0.5;
     QTest::newRow("de_DE: negative decimal comma") << "de_DE" << "-0,1" << true << -0.1;
+    // clang-format on
 }
 
 void TextHelpersTest::numericText()

@@ -55,8 +55,7 @@ void BearingModelTest::designValue_data()
     QTest::newRow("fk 0: the two correction terms")
         << 1 << 8 << 18.0 << 20.0 << 4.0 << 2.0 << 0.0 << 4.0 << 126.0 << "126.0";
     QTest::newRow("the order fixes the last bit")
-        << 1 << 6 << 17.9 << 11.8 << 3.9 << 3.2 << 100.0 << 3.9 << 155.80900000000003
-        << "155.8";
+        << 1 << 6 << 17.9 << 11.8 << 3.9 << 3.2 << 100.0 << 3.9 << 155.80900000000003 << "155.8";
     QTest::newRow("1000 and more is grouped")
         << 1 << 9 << 20.0 << 20.0 << 6.0 << 3.5 << 800.0 << 6.0 << 1244.0 << "1,244.0";
     QTest::newRow("negative f") << 2 << 9 << 18.0 << 20.0 << 3.0 << 0.0 << 10.0 << 3.0 << -110.0
@@ -95,8 +94,12 @@ void BearingModelTest::tablesAgreeWithTheirTexts()
     // The stored coefficients are the doubles nearest to the decimals shown.
     for (const SoilClass &soil : soilClasses) {
         for (const SoilCoefficients &row : soil.byCode) {
-            QCOMPARE(row.etaB, QLocale::c().toDouble(QString::fromUtf8(row.etaBText.data(), row.etaBText.size())));
-            QCOMPARE(row.etaD, QLocale::c().toDouble(QString::fromUtf8(row.etaDText.data(), row.etaDText.size())));
+            QCOMPARE(
+                row.etaB,
+                QLocale::c().toDouble(QString::fromUtf8(row.etaBText.data(), row.etaBText.size())));
+            QCOMPARE(
+                row.etaD,
+                QLocale::c().toDouble(QString::fromUtf8(row.etaDText.data(), row.etaDText.size())));
         }
     }
     QCOMPARE(findSoilCoefficients(2, 7)->etaD, 2.0);

@@ -1,8 +1,8 @@
 // The found window driven as a user drives it: typing, Tab, clicks through the
 // window, picks from the lists by mouse and by keyboard.
+#include "form_driver.h"
 #include "found_form.h"
 #include "message.h"
-#include "form_driver.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -195,8 +195,8 @@ void FoundFormTest::windowLayout()
 
 void FoundFormTest::tabCycle()
 {
-    const QStringList cycle{"exit",    "fk",     "dwidth",  "depth",   "Picture1", "f",
-                            "unitr",   "unitr0", "SelCode", "Company", "SelSubsoil", "return"};
+    const QStringList cycle{"exit",  "fk",     "dwidth",  "depth",   "Picture1",   "f",
+                            "unitr", "unitr0", "SelCode", "Company", "SelSubsoil", "return"};
     QStringList forward;
     for (int i = 0; i < cycle.size(); ++i) {
         leaveWithTab();
@@ -271,6 +271,7 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing_data()
     const QString depth = tip("基础埋深应为数值且大于最小埋深！");
     const QString gamma = tip("IQ=20，需要补点智慧哟！");
     const QString gamma0 = tip("要求一个>10的数！");
+    // clang-format off
     QTest::newRow("width abc, Tab") << "dwidth" << "abc" << width << "tab";
     QTest::newRow("width empty, exit pressed") << "dwidth" << "" << width << "exit";
     QTest::newRow("width nan, return pressed") << "dwidth" << "nan" << width << "return";
@@ -283,6 +284,7 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing_data()
     QTest::newRow("gamma0 9.9") << "unitr0" << "9.9" << gamma0 << "return";
     QTest::newRow("gamma0 beyond the double range") << "unitr0" << "-1e999" << gamma0 << "tab";
     QTest::newRow("gamma0 empty") << "unitr0" << "" << gamma0 << "SelCode";
+    // clang-format on
 }
 
 void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
@@ -330,6 +332,7 @@ void FoundFormTest::acceptedInputs_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shownF");
 
+    // clang-format off
     QTest::newRow("width -1 accepted, limited to 3") << "dwidth" << "-1" << "140.0";
     QTest::newRow("width 0 accepted") << "dwidth" << "0" << "140.0";
     QTest::newRow("depth equal to d0") << "depth" << "0.5" << "120.0";
@@ -337,6 +340,7 @@ void FoundFormTest::acceptedInputs_data()
     QTest::newRow("gamma 0 accepted") << "unitr" << "0" << "140.0";
     QTest::newRow("gamma0 10 accepted") << "unitr0" << "10" << "130.0";
     QTest::newRow("gamma0 with blanks") << "unitr0" << " 25 " << "145.0";
+    // clang-format on
 }
 
 void FoundFormTest::acceptedInputs()
@@ -426,9 +430,11 @@ void FoundFormTest::listEntriesReadUnderEveryLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expectedF");
+    // clang-format off
     QTest::newRow("C") << "C" << "168.0";
     QTest::newRow("en_US") << "en_US" << "168.0";
     QTest::newRow("de_DE: 1.5 is 1.5, never 15") << "de_DE" << "168,0";
+    // clang-format on
 }
 
 void FoundFormTest::listEntriesReadUnderEveryLocale()

@@ -31,7 +31,8 @@ constexpr int defaultEvents = 1000;
 QString rejection(const FoundForm &form, const QWidget *control)
 {
     if (control == form.dwidth)
-        return isNumericText(form.dwidth->text()) ? QString() : QStringLiteral("基础宽应为数值且大于0！");
+        return isNumericText(form.dwidth->text()) ? QString()
+                                                  : QStringLiteral("基础宽应为数值且大于0！");
     if (control == form.depth) {
         const QString typed = form.depth->text();
         return isNumericText(typed) && toNumber(typed) >= form.inputs().d0
@@ -40,7 +41,8 @@ QString rejection(const FoundForm &form, const QWidget *control)
     }
     const auto unitWeight = [](const QString &typed, double bound, const char *message) {
         const std::optional<double> lead = leadingNumber(typed);
-        return lead && *lead >= bound && isNumericText(typed) ? QString() : QString::fromUtf8(message);
+        return lead && *lead >= bound && isNumericText(typed) ? QString()
+                                                              : QString::fromUtf8(message);
     };
     if (control == form.unitr)
         return unitWeight(form.unitr->text(), 0, "IQ=20，需要补点智慧哟！");
@@ -114,8 +116,9 @@ void FoundSoakTest::randomEvents()
             trail.removeFirst();
         const auto failure = [&](const char *rule) {
             const QWidget *focus = QApplication::focusWidget();
-            return QStringLiteral("%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
-                                  "Last events:\n  %7\nReplay: SOAK_SEED=%3 test_found_soak 'randomEvents:%8'")
+            return QStringLiteral(
+                       "%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
+                       "Last events:\n  %7\nReplay: SOAK_SEED=%3 test_found_soak 'randomEvents:%8'")
                 .arg(QLatin1String(rule))
                 .arg(n)
                 .arg(seed)
@@ -126,7 +129,8 @@ void FoundSoakTest::randomEvents()
 
         if (!form.isVisible()) {
             if (!rejected.isEmpty())
-                QFAIL(failure("The window closed while a control held a rejected text").constData());
+                QFAIL(
+                    failure("The window closed while a control held a rejected text").constData());
             ++closes;
             form.show();
             QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -154,16 +158,19 @@ void FoundSoakTest::randomEvents()
             if (QApplication::focusWidget() != focusBefore)
                 QFAIL(failure("A control holding a rejected text lost the focus").constData());
             if (event.tab && shown.size() != 1)
-                QFAIL(failure("Tab away from a rejected text did not show its message once").constData());
+                QFAIL(failure("Tab away from a rejected text did not show its message once")
+                          .constData());
         }
         for (const QString &message : shown) {
             if (message != QStringLiteral("提示|") + rejected)
-                QFAIL(failure("A message that is not the rejection of the focused control").constData());
+                QFAIL(failure("A message that is not the rejection of the focused control")
+                          .constData());
         }
     }
     qInfo("seed %llu under %s: %d events, %d with a rejected text in focus, %lld messages, "
           "%d closes by exit, %d ends by return",
-          seed, qPrintable(locale), events, rejections, qlonglong(recorder.messages.size()), closes, ended);
+          seed, qPrintable(locale), events, rejections, qlonglong(recorder.messages.size()), closes,
+          ended);
 }
 
 QTEST_MAIN(FoundSoakTest)

@@ -84,7 +84,8 @@ void addExtents(TextExtents &extents, QWidget *window, const QString &state = {}
     const QString prefix = window->windowTitle() + state + QLatin1Char('/');
     extents.insert(prefix, {window->rect(), window->size(), {}, {}});
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
         const QString name = prefix + controlName(control);
@@ -135,7 +136,10 @@ QString toLine(const QString &key, const TextExtent &extent)
     const QRect &p = extent.place;
     return QStringLiteral("%1\t%2 %3 %4 %5\t%6 %7\t%8 %9\t%10")
         .arg(key)
-        .arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())
+        .arg(p.x())
+        .arg(p.y())
+        .arg(p.width())
+        .arg(p.height())
         .arg(number(extent.room.width()), number(extent.room.height()),
              number(extent.taken.width()), number(extent.taken.height()), extent.text);
 }
@@ -150,11 +154,11 @@ std::optional<std::pair<QString, TextExtent>> fromLine(const QString &line)
     const QStringList taken = fields[3].split(QLatin1Char(' '));
     if (place.size() != 4 || room.size() != 2 || taken.size() != 2)
         return std::nullopt;
-    return std::pair{fields[0],
-                     TextExtent{QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(),
-                                      place[3].toInt()),
-                                QSizeF(room[0].toDouble(), room[1].toDouble()),
-                                QSizeF(taken[0].toDouble(), taken[1].toDouble()), fields[4]}};
+    return std::pair{
+        fields[0],
+        TextExtent{QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt()),
+                   QSizeF(room[0].toDouble(), room[1].toDouble()),
+                   QSizeF(taken[0].toDouble(), taken[1].toDouble()), fields[4]}};
 }
 
 int printExtents()
@@ -199,7 +203,8 @@ void HighDpiTest::initTestCase()
     measure.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(measure.waitForFinished(30000));
     QCOMPARE(measure.exitCode(), 0);
-    for (const QString &line : QString::fromUtf8(measure.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromUtf8(measure.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.isEmpty())
             continue;
         const auto entry = fromLine(line);

@@ -1,7 +1,7 @@
 // The Kelvane window driven as a user drives it.
 #include "form1.h"
-#include "message.h"
 #include "form_driver.h"
+#include "message.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -90,7 +90,8 @@ void Form1Test::pickGrade(ComboBox *box, int index)
 
 QStringList Form1Test::outputs() const
 {
-    return {form->txtysh->text(), form->txtysgl->text(), form->txtysgy->text(), form->txtjg->text()};
+    return {form->txtysh->text(), form->txtysgl->text(), form->txtysgy->text(),
+            form->txtjg->text()};
 }
 
 void Form1Test::openingLayoutAndFocus()
@@ -147,7 +148,8 @@ void Form1Test::tabCycle_data()
 {
     QTest::addColumn<bool>("tee");
     QTest::addColumn<QStringList>("cycle");
-    const QStringList before{"cbohnt", "cbogj", "txtagl", "txtagy", "txtbcl", "txtbcy", "txth", "txtb"};
+    const QStringList before{"cbohnt", "cbogj",  "txtagl", "txtagy",
+                             "txtbcl", "txtbcy", "txth",   "txtb"};
     const QStringList after{"txtmj", "cmdrun", "cmdexit", "txtysh", "txtysgl", "txtjg", "txtysgy"};
     QTest::newRow("rectangular: flange boxes skipped")
         << false << before + after + QStringList{"optjx"};
@@ -292,9 +294,13 @@ void Form1Test::emptySteelGradeFails()
 {
     MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
-    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
-                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
-                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+    for (auto [box, text] : {std::pair{form->txth, "0.6"},
+                             {form->txtb, "0.3"},
+                             {form->txtagl, "20"},
+                             {form->txtagy, "5"},
+                             {form->txtbcl, "4"},
+                             {form->txtbcy, "4"},
+                             {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
     clickOn(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
@@ -306,9 +312,13 @@ void Form1Test::failedRunKeepsEarlierOutputs()
     MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
     pickGrade(form->cbogj, 1);
-    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
-                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
-                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+    for (auto [box, text] : {std::pair{form->txth, "0.6"},
+                             {form->txtb, "0.3"},
+                             {form->txtagl, "20"},
+                             {form->txtagy, "5"},
+                             {form->txtbcl, "4"},
+                             {form->txtbcy, "4"},
+                             {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
     clickOn(form->cmdrun);
     const QStringList good{" 5817.509", " 101000.466", " 46805.414", "通过！"};

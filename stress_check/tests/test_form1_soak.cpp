@@ -94,8 +94,9 @@ void putWorkedSection(Form1 &form, int which)
     (which % 3 == 0 ? form.optjx : form.opttx)->setChecked(true);
     form.cbohnt->setText(QStringLiteral("20号"));
     form.cbogj->setText(which % 3 == 0 ? QStringLiteral("Ⅱ级") : QStringLiteral("Ⅲ级"));
-    const std::array<TextBox *, 9> boxes{form.txth,   form.txtb,   form.txthi,  form.txtbi, form.txtagl,
-                                         form.txtagy, form.txtbcl, form.txtbcy, form.txtmj};
+    const std::array<TextBox *, 9> boxes{form.txth,   form.txtb,   form.txthi,
+                                         form.txtbi,  form.txtagl, form.txtagy,
+                                         form.txtbcl, form.txtbcy, form.txtmj};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes.at(i)->setText(QString::fromUtf8(texts.at(i)));
 }
@@ -104,8 +105,10 @@ bool layoutFollowsOption(const Form1 &form)
 {
     const bool tee = form.opttx->isChecked();
     return form.txthi->isVisible() == tee && form.txtbi->isVisible() == tee
-        && form.lblh->text() == (tee ? QStringLiteral("梁肋高度(m)") : QStringLiteral("构件高度(m)"))
-        && form.lblb->text() == (tee ? QStringLiteral("梁肋宽度(m)") : QStringLiteral("构件宽度(m)"));
+        && form.lblh->text()
+        == (tee ? QStringLiteral("梁肋高度(m)") : QStringLiteral("构件高度(m)"))
+        && form.lblb->text()
+        == (tee ? QStringLiteral("梁肋宽度(m)") : QStringLiteral("构件宽度(m)"));
 }
 
 } // namespace
@@ -167,14 +170,15 @@ void Form1SoakTest::randomEvents()
         if (trail.size() > 12)
             trail.removeFirst();
         const auto failure = [&](const char *rule) {
-            const QString text = QStringLiteral("%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
-                                                "Outputs before: %7\nOutputs now: %8\nLast events:\n  %9\n")
-                                     .arg(QLatin1String(rule))
-                                     .arg(n)
-                                     .arg(seed)
-                                     .arg(locale, nameOf(focusBefore), nameOf(QApplication::focusWidget()),
-                                          before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|')),
-                                          trail.join(QStringLiteral("\n  ")));
+            const QString text
+                = QStringLiteral("%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
+                                 "Outputs before: %7\nOutputs now: %8\nLast events:\n  %9\n")
+                      .arg(QLatin1String(rule))
+                      .arg(n)
+                      .arg(seed)
+                      .arg(locale, nameOf(focusBefore), nameOf(QApplication::focusWidget()),
+                           before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|')),
+                           trail.join(QStringLiteral("\n  ")));
             return (text
                     + QStringLiteral("Replay: SOAK_SEED=%1 test_form1_soak 'randomEvents:%2'")
                           .arg(seed)
@@ -197,11 +201,13 @@ void Form1SoakTest::randomEvents()
         if (newRuns > 0) {
             const std::optional<QStringList> fresh = freshOutputs(form);
             if (fresh ? now != *fresh : now != before)
-                QFAIL(failure(fresh ? "Run does not show a fresh computation of the inputs on screen"
-                                    : "A failed Run changed the outputs")
+                QFAIL(failure(fresh
+                                  ? "Run does not show a fresh computation of the inputs on screen"
+                                  : "A failed Run changed the outputs")
                           .constData());
             if (shown != (fresh ? QStringList() : QStringList(newRuns, failureMessage)))
-                QFAIL(failure("Each failed Run shows the message once, and only a failed Run").constData());
+                QFAIL(failure("Each failed Run shows the message once, and only a failed Run")
+                          .constData());
             if (fresh)
                 ++computed;
             else

@@ -16,11 +16,11 @@
 #include <string_view>
 
 // QCOMPARE compares doubles fuzzily; the figures here are fixed to the last bit.
-#define COMPARE_EXACT(actual, expected)                                                    \
-    QVERIFY2((actual) == (expected),                                                       \
-             qPrintable(QStringLiteral("%1 is %2, expected %3")                            \
-                            .arg(QLatin1String(#actual))                                   \
-                            .arg(double(actual), 0, 'g', 17)                               \
+#define COMPARE_EXACT(actual, expected) \
+    QVERIFY2((actual) == (expected), \
+             qPrintable(QStringLiteral("%1 is %2, expected %3") \
+                            .arg(QLatin1String(#actual)) \
+                            .arg(double(actual), 0, 'g', 17) \
                             .arg(double(expected), 0, 'g', 17)))
 
 namespace {
@@ -46,16 +46,17 @@ SectionInput converted(const TypedSection &typed, int allowSteel = 185000)
     return toSectionInput(typed, concrete20, allowSteel).value();
 }
 
-template <typename Change>
+template<typename Change>
 SectionInput changed(SectionInput input, Change change)
 {
     change(input);
     return input;
 }
 
-}  // namespace
+} // namespace
 
-class TestStressCore : public QObject {
+class TestStressCore : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -91,10 +92,10 @@ private slots:
 // of the lists.
 void TestStressCore::gradeNames()
 {
-    constexpr std::array<std::string_view, 6> concreteNames{
-        "15\u53F7", "20\u53F7", "25\u53F7", "30\u53F7", "40\u53F7", "50\u53F7"};
-    constexpr std::array<std::string_view, 4> steelNames{
-        "\u2160\u7EA7", "\u2161\u7EA7", "\u2162\u7EA7", "5\u53F7"};
+    constexpr std::array<std::string_view, 6> concreteNames{"15\u53F7", "20\u53F7", "25\u53F7",
+                                                            "30\u53F7", "40\u53F7", "50\u53F7"};
+    constexpr std::array<std::string_view, 4> steelNames{"\u2160\u7EA7", "\u2161\u7EA7",
+                                                         "\u2162\u7EA7", "5\u53F7"};
 
     for (std::size_t i = 0; i < concreteNames.size(); ++i)
         QVERIFY2(concreteGrades[i].name == concreteNames[i], qPrintable(QString::number(i)));
@@ -162,10 +163,16 @@ void TestStressCore::steelLookup()
 // cover: 0.6 - 0.04 rounds to just below 0.56.
 void TestStressCore::conversion()
 {
-    const std::optional<SectionInput> input =
-        toSectionInput({.h = 0.6, .b = 0.3, .hi = 0.15, .bi = 1.5, .agl = 20, .agy = 5,
-                        .bcl = 4, .bcy = 3, .mj = 100},
-                       {9000, 10}, 185000);
+    const std::optional<SectionInput> input = toSectionInput({.h = 0.6,
+                                                              .b = 0.3,
+                                                              .hi = 0.15,
+                                                              .bi = 1.5,
+                                                              .agl = 20,
+                                                              .agy = 5,
+                                                              .bcl = 4,
+                                                              .bcy = 3,
+                                                              .mj = 100},
+                                                             {9000, 10}, 185000);
     QVERIFY(input.has_value());
     COMPARE_EXACT(input->h, 0.6);
     COMPARE_EXACT(input->b, 0.3);
@@ -218,32 +225,58 @@ void TestStressCore::sectionStresses_data()
     QTest::addColumn<bool>("passed");
 
     QTest::newRow("rectangular, both reinforcements, passes")
-        << rectangularTyped << 185000 << SectionKind::rectangular
-        << 5817.509 << 101000.466 << 46805.414 << true;
+        << rectangularTyped << 185000 << SectionKind::rectangular << 5817.509 << 101000.466
+        << 46805.414 << true;
     QTest::newRow("T-section, axis in the flange, tensile steel above Ⅲ级")
-        << flangeTyped << 210000 << SectionKind::tee
-        << 4394.935 << 212135.585 << 0.0 << false;
+        << flangeTyped << 210000 << SectionKind::tee << 4394.935 << 212135.585 << 0.0 << false;
     QTest::newRow("T-section, axis in the web, passes")
-        << webTyped << 185000 << SectionKind::tee
-        << 8070.359 << 161669.561 << 0.0 << true;
+        << webTyped << 185000 << SectionKind::tee << 8070.359 << 161669.561 << 0.0 << true;
 
     // Evaluated the other way (power against products) each cube moves the floored
     // concrete stress by a thousandth: to 4455.014, 6273.998, 10410.89 and 14959.098.
     QTest::newRow("rectangular cube as three products")
-        << TypedSection{.h = 0.7, .b = 0.3, .hi = 0, .bi = 0, .agl = 20, .agy = 5, .bcl = 4,
-                        .bcy = 4, .mj = 99.9999912480168}
+        << TypedSection{.h = 0.7,
+                        .b = 0.3,
+                        .hi = 0,
+                        .bi = 0,
+                        .agl = 20,
+                        .agy = 5,
+                        .bcl = 4,
+                        .bcy = 4,
+                        .mj = 99.9999912480168}
         << 185000 << SectionKind::rectangular << 4455.013 << 85005.57 << 36698.278 << true;
     QTest::newRow("flange case x^3 as a power")
-        << TypedSection{.h = 0.7, .b = 0.2, .hi = 0.15, .bi = 1.2, .agl = 20, .agy = 0, .bcl = 5,
-                        .bcy = 0, .mj = 300.00002335773246}
+        << TypedSection{.h = 0.7,
+                        .b = 0.2,
+                        .hi = 0.15,
+                        .bi = 1.2,
+                        .agl = 20,
+                        .agy = 0,
+                        .bcl = 5,
+                        .bcy = 0,
+                        .mj = 300.00002335773246}
         << 185000 << SectionKind::tee << 6273.999 << 247452.619 << 0.0 << false;
     QTest::newRow("web case x^3 as a power")
-        << TypedSection{.h = 0.8, .b = 0.25, .hi = 0.10, .bi = 0.8, .agl = 30, .agy = 0, .bcl = 6,
-                        .bcy = 0, .mj = 499.9999814182932}
+        << TypedSection{.h = 0.8,
+                        .b = 0.25,
+                        .hi = 0.10,
+                        .bi = 0.8,
+                        .agl = 30,
+                        .agy = 0,
+                        .bcl = 6,
+                        .bcy = 0,
+                        .mj = 499.9999814182932}
         << 185000 << SectionKind::tee << 10410.889 << 243819.182 << 0.0 << false;
     QTest::newRow("web case (x - hi)^3 as a power")
-        << TypedSection{.h = 0.6, .b = 0.25, .hi = 0.05, .bi = 1.2, .agl = 40, .agy = 0, .bcl = 6,
-                        .bcy = 0, .mj = 499.99998806237807}
+        << TypedSection{.h = 0.6,
+                        .b = 0.25,
+                        .hi = 0.05,
+                        .bi = 1.2,
+                        .agl = 40,
+                        .agy = 0,
+                        .bcl = 6,
+                        .bcy = 0,
+                        .mj = 499.99998806237807}
         << 185000 << SectionKind::tee << 14959.099 << 250133.656 << 0.0 << false;
 }
 
@@ -257,8 +290,8 @@ void TestStressCore::sectionStresses()
     QFETCH(double, ysgy);
     QFETCH(bool, passed);
 
-    const std::optional<SectionResult> result =
-        computeSectionStresses(converted(typed, allowSteel), kind);
+    const std::optional<SectionResult> result
+        = computeSectionStresses(converted(typed, allowSteel), kind);
     QVERIFY(result.has_value());
     COMPARE_EXACT(result->ysh, ysh);
     COMPARE_EXACT(result->ysgl, ysgl);
@@ -294,12 +327,11 @@ void TestStressCore::verdict_data()
         << changed(deepAxis, [](SectionInput &s) { s.allowSteel = 28410.738; }) << false;
     // No compressive steel, and its cover of 1 m lies below the axis: sigma's is
     // -232757.64, larger in size than the allowable, and still passes.
-    QTest::newRow("negative compressive steel stress passes whatever its size")
-        << changed(worked, [](SectionInput &s) {
-               s.agy = 0;
-               s.bcy = 1.0;
-           })
-        << true;
+    QTest::newRow("negative compressive steel stress passes whatever its size") << changed(
+        worked, [](SectionInput &s) {
+            s.agy = 0;
+            s.bcy = 1.0;
+        }) << true;
 }
 
 void TestStressCore::verdict()
@@ -307,8 +339,8 @@ void TestStressCore::verdict()
     QFETCH(SectionInput, input);
     QFETCH(bool, passed);
 
-    const std::optional<SectionResult> result =
-        computeSectionStresses(input, SectionKind::rectangular);
+    const std::optional<SectionResult> result
+        = computeSectionStresses(input, SectionKind::rectangular);
     QVERIFY(result.has_value());
     QCOMPARE(result->passed, passed);
 }
@@ -333,53 +365,46 @@ void TestStressCore::failures_data()
         << SectionKind::rectangular;
     QTest::newRow("T-section with n = 0: axis and I0 are 0, the stress is 0/0")
         << changed(flange, [](SectionInput &s) { s.modRatio = 0; }) << SectionKind::tee;
-    QTest::newRow("cover larger than the height: negative discriminant")
-        << changed(rectangular, [](SectionInput &s) {
-               s.h = 0.1;
-               s.bcl = 0.2;
-               s.h0 = -0.1;
-               s.agy = 0;
-           })
-        << SectionKind::rectangular;
-    QTest::newRow("flange narrower than the rib, negative flange height: (J*J)+K < 0")
-        << changed(web, [](SectionInput &s) {
-               s.b = 1.0;
-               s.bi = 0.2;
-               s.hi = -1.0;
-               s.agl = 0.002;
-               s.h0 = 0.5;
-           })
-        << SectionKind::tee;
+    QTest::newRow("cover larger than the height: negative discriminant") << changed(
+        rectangular, [](SectionInput &s) {
+            s.h = 0.1;
+            s.bcl = 0.2;
+            s.h0 = -0.1;
+            s.agy = 0;
+        }) << SectionKind::rectangular;
+    QTest::newRow("flange narrower than the rib, negative flange height: (J*J)+K < 0") << changed(
+        web, [](SectionInput &s) {
+            s.b = 1.0;
+            s.bi = 0.2;
+            s.hi = -1.0;
+            s.agl = 0.002;
+            s.h0 = 0.5;
+        }) << SectionKind::tee;
     // Unchecked, each of the next three would make I0 infinite and the stresses
     // quietly 0.
-    QTest::newRow("product beyond the double range in I0")
-        << changed(rectangular, [](SectionInput &s) {
-               s.h = 1e200;
-               s.h0 = 1e200;
-           })
-        << SectionKind::rectangular;
-    QTest::newRow("sum of finite terms beyond the double range in I0")
-        << changed(rectangular, [](SectionInput &s) {
-               s.b = 5e-157;
-               s.agl = 0.001;
-               s.agy = 0;
-               s.h = 1.85e155;
-               s.h0 = 1.85e155;
-           })
-        << SectionKind::rectangular;
-    QTest::newRow("power beyond the double range in I0, flange case")
-        << changed(flange, [](SectionInput &s) {
-               s.hi = 1e200;
-               s.h = 1e300;
-               s.h0 = 1e300;
-           })
-        << SectionKind::tee;
+    QTest::newRow("product beyond the double range in I0") << changed(
+        rectangular, [](SectionInput &s) {
+            s.h = 1e200;
+            s.h0 = 1e200;
+        }) << SectionKind::rectangular;
+    QTest::newRow("sum of finite terms beyond the double range in I0") << changed(
+        rectangular, [](SectionInput &s) {
+            s.b = 5e-157;
+            s.agl = 0.001;
+            s.agy = 0;
+            s.h = 1.85e155;
+            s.h0 = 1.85e155;
+        }) << SectionKind::rectangular;
+    QTest::newRow("power beyond the double range in I0, flange case") << changed(
+        flange, [](SectionInput &s) {
+            s.hi = 1e200;
+            s.h = 1e300;
+            s.h0 = 1e300;
+        }) << SectionKind::tee;
     QTest::newRow("stress quotient beyond the double range")
-        << changed(rectangular, [](SectionInput &s) { s.mj = 1e306; })
-        << SectionKind::rectangular;
+        << changed(rectangular, [](SectionInput &s) { s.mj = 1e306; }) << SectionKind::rectangular;
     QTest::newRow("tensile steel stress of 1e306 kPa: times 1000 beyond the range")
-        << changed(rectangular, [](SectionInput &s) { s.mj = 1e303; })
-        << SectionKind::rectangular;
+        << changed(rectangular, [](SectionInput &s) { s.mj = 1e303; }) << SectionKind::rectangular;
 }
 
 void TestStressCore::failures()
@@ -424,19 +449,18 @@ void TestStressCore::zeroMoment_data()
     QTest::addColumn<SectionKind>("kind");
 
     const auto noMoment = [](SectionInput &s) { s.mj = 0; };
-    QTest::newRow("rectangular")
-        << changed(converted(rectangularTyped), noMoment) << SectionKind::rectangular;
+    QTest::newRow("rectangular") << changed(converted(rectangularTyped), noMoment)
+                                 << SectionKind::rectangular;
     QTest::newRow("T-section, flange case")
         << changed(converted(flangeTyped), noMoment) << SectionKind::tee;
     QTest::newRow("T-section, web case")
         << changed(converted(webTyped), noMoment) << SectionKind::tee;
     // x - bcy < 0, so sigma's is 0 times a negative number, a -0 before flooring.
-    QTest::newRow("rectangular, compressive cover below the axis")
-        << changed(converted(rectangularTyped), [](SectionInput &s) {
-               s.mj = 0;
-               s.bcy = 0.3;
-           })
-        << SectionKind::rectangular;
+    QTest::newRow("rectangular, compressive cover below the axis") << changed(
+        converted(rectangularTyped), [](SectionInput &s) {
+            s.mj = 0;
+            s.bcy = 0.3;
+        }) << SectionKind::rectangular;
 }
 
 void TestStressCore::zeroMoment()
@@ -457,9 +481,19 @@ void TestStressCore::zeroMoment()
 // A zero rib width makes the web case fail, so a result proves the flange case ran.
 void TestStressCore::axisAtFlangeHeightTakesFlangeCase()
 {
-    const SectionInput atAxis{.h = 1, .b = 0, .hi = 0.5, .bi = 2, .agl = 0.0625, .agy = 0,
-                              .bcl = 0, .bcy = 0, .h0 = 1, .mj = 1, .modRatio = 8,
-                              .allowConcrete = 9000, .allowSteel = 185000};
+    const SectionInput atAxis{.h = 1,
+                              .b = 0,
+                              .hi = 0.5,
+                              .bi = 2,
+                              .agl = 0.0625,
+                              .agy = 0,
+                              .bcl = 0,
+                              .bcy = 0,
+                              .h0 = 1,
+                              .mj = 1,
+                              .modRatio = 8,
+                              .allowConcrete = 9000,
+                              .allowSteel = 185000};
 
     const std::optional<SectionResult> equal = computeSectionStresses(atAxis, SectionKind::tee);
     QVERIFY(equal.has_value());
@@ -469,8 +503,8 @@ void TestStressCore::axisAtFlangeHeightTakesFlangeCase()
     COMPARE_EXACT(equal->ysh, deepFlange->ysh);
     COMPARE_EXACT(equal->ysgl, deepFlange->ysgl);
 
-    const SectionInput justBelow =
-        changed(atAxis, [](SectionInput &s) { s.hi = std::nextafter(0.5, 0.0); });
+    const SectionInput justBelow
+        = changed(atAxis, [](SectionInput &s) { s.hi = std::nextafter(0.5, 0.0); });
     QVERIFY(!computeSectionStresses(justBelow, SectionKind::tee).has_value());
 }
 
@@ -478,13 +512,12 @@ void TestStressCore::axisAtFlangeHeightTakesFlangeCase()
 // again; the floored stresses agree with those of a flange deep enough to hold the axis.
 void TestStressCore::webCaseWithFlangeAsWideAsRibFindsSameAxis()
 {
-    const SectionInput web =
-        changed(converted(webTyped), [](SectionInput &s) { s.b = s.bi; });
+    const SectionInput web = changed(converted(webTyped), [](SectionInput &s) { s.b = s.bi; });
     const SectionInput flange = changed(web, [](SectionInput &s) { s.hi = 10; });
 
     const std::optional<SectionResult> webResult = computeSectionStresses(web, SectionKind::tee);
-    const std::optional<SectionResult> flangeResult =
-        computeSectionStresses(flange, SectionKind::tee);
+    const std::optional<SectionResult> flangeResult
+        = computeSectionStresses(flange, SectionKind::tee);
     QVERIFY(webResult.has_value());
     QVERIFY(flangeResult.has_value());
     COMPARE_EXACT(webResult->ysh, flangeResult->ysh);
@@ -503,10 +536,8 @@ void TestStressCore::flooring_data()
         << 6500.0005 << std::optional(6500.0);
     QTest::newRow("whole number stays") << 6500.0 << std::optional(6500.0);
     QTest::newRow("-0 comes out as +0") << -0.0 << std::optional(0.0);
-    QTest::newRow("times 1000 beyond the double range fails")
-        << 1e306 << std::optional<double>();
-    QTest::newRow("times 1000 below the double range fails")
-        << -1e306 << std::optional<double>();
+    QTest::newRow("times 1000 beyond the double range fails") << 1e306 << std::optional<double>();
+    QTest::newRow("times 1000 below the double range fails") << -1e306 << std::optional<double>();
 }
 
 void TestStressCore::flooring()

@@ -111,9 +111,10 @@ double valueNoise(double x, double y, int salt)
     const int iy = static_cast<int>(fy);
     const double tx = smoothstep(0.0, 1.0, x - fx);
     const double ty = smoothstep(0.0, 1.0, y - fy);
-    const double top = hashUnit(ix, iy, salt) + (hashUnit(ix + 1, iy, salt) - hashUnit(ix, iy, salt)) * tx;
-    const double bottom =
-        hashUnit(ix, iy + 1, salt) + (hashUnit(ix + 1, iy + 1, salt) - hashUnit(ix, iy + 1, salt)) * tx;
+    const double top
+        = hashUnit(ix, iy, salt) + (hashUnit(ix + 1, iy, salt) - hashUnit(ix, iy, salt)) * tx;
+    const double bottom = hashUnit(ix, iy + 1, salt)
+        + (hashUnit(ix + 1, iy + 1, salt) - hashUnit(ix, iy + 1, salt)) * tx;
     return top + (bottom - top) * ty;
 }
 
@@ -167,7 +168,7 @@ void putBitmapInfoHeader(Bytes &out, int width, int height, int bitCount, std::u
     putLe32(out, static_cast<std::uint32_t>(height));
     putLe16(out, 1);
     putLe16(out, static_cast<std::uint32_t>(bitCount));
-    putLe32(out, 0);  // no compression
+    putLe32(out, 0); // no compression
     putLe32(out, imageSize);
     putLe32(out, pixelsPerMetre);
     putLe32(out, pixelsPerMetre);
@@ -175,7 +176,7 @@ void putBitmapInfoHeader(Bytes &out, int width, int height, int bitCount, std::u
     putLe32(out, 0);
 }
 
-template <std::size_t N>
+template<std::size_t N>
 void putPalette(Bytes &out, const std::array<Rgb8, N> &palette)
 {
     for (const Rgb8 &c : palette) {
@@ -190,8 +191,8 @@ using Palette256 = std::array<Rgb8, 256>;
 
 // An 8-bit BMP, bottom-up rows padded to four bytes, followed by `tailPadding`
 // zero bytes that belong to the pixel array.
-Bytes encodeBmp8(int width, int height, const Palette256 &palette, const std::vector<std::uint8_t> &indices,
-                 std::uint32_t tailPadding)
+Bytes encodeBmp8(int width, int height, const Palette256 &palette,
+                 const std::vector<std::uint8_t> &indices, std::uint32_t tailPadding)
 {
     const std::uint32_t stride = (static_cast<std::uint32_t>(width) + 3U) & ~3U;
     const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height) + tailPadding;
@@ -202,7 +203,7 @@ Bytes encodeBmp8(int width, int height, const Palette256 &palette, const std::ve
     putLe32(out, offset + imageSize);
     putLe32(out, 0);
     putLe32(out, offset);
-    putBitmapInfoHeader(out, width, height, 8, imageSize, 3780, 256);  // 3780 px/m = 96 dpi
+    putBitmapInfoHeader(out, width, height, 8, imageSize, 3780, 256); // 3780 px/m = 96 dpi
     putPalette(out, palette);
     for (int y = height - 1; y >= 0; --y) {
         const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
@@ -214,11 +215,11 @@ Bytes encodeBmp8(int width, int height, const Palette256 &palette, const std::ve
 }
 
 using Palette16 = std::array<Rgb8, 16>;
-constexpr int kClear = -1;  // an icon pixel that shows what lies behind the icon
+constexpr int kClear = -1; // an icon pixel that shows what lies behind the icon
 
 struct IconImage {
     int size = 0;
-    std::vector<int> indices;  // palette index per pixel, top row first, or kClear
+    std::vector<int> indices; // palette index per pixel, top row first, or kClear
 };
 
 // One 4-bit BMP inside an ICO: header of twice the height, palette, colour
@@ -237,7 +238,8 @@ Bytes encodeIconBitmap(const IconImage &image, const Palette16 &palette)
         for (int x = 0; x < n; ++x) {
             const int index = image.indices[static_cast<std::size_t>(y * n + x)];
             const auto nibble = static_cast<std::uint8_t>(index == kClear ? 0 : index);
-            row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(x % 2 == 0 ? nibble << 4 : nibble);
+            row[static_cast<std::size_t>(x / 2)]
+                |= static_cast<std::uint8_t>(x % 2 == 0 ? nibble << 4 : nibble);
         }
         out.insert(out.end(), row.begin(), row.end());
     }
@@ -261,16 +263,16 @@ Bytes encodeIco(const std::vector<IconImage> &images, const Palette16 &palette)
     }
     Bytes out;
     putLe16(out, 0);
-    putLe16(out, 1);  // icon resource
+    putLe16(out, 1); // icon resource
     putLe16(out, static_cast<std::uint32_t>(images.size()));
     std::uint32_t offset = 6U + 16U * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         out.push_back(static_cast<std::uint8_t>(images[i].size));
         out.push_back(static_cast<std::uint8_t>(images[i].size));
-        out.push_back(16);  // colours
+        out.push_back(16); // colours
         out.push_back(0);
-        putLe16(out, 1);  // planes
-        putLe16(out, 4);  // bits per pixel
+        putLe16(out, 1); // planes
+        putLe16(out, 4); // bits per pixel
         putLe32(out, static_cast<std::uint32_t>(bitmaps[i].size()));
         putLe32(out, offset);
         offset += static_cast<std::uint32_t>(bitmaps[i].size());
@@ -345,14 +347,14 @@ Bytes encodePng(int size, const std::vector<Rgba8> &pixels)
     Bytes header;
     putBe32(header, static_cast<std::uint32_t>(size));
     putBe32(header, static_cast<std::uint32_t>(size));
-    header.push_back(8);  // bits per channel
-    header.push_back(6);  // RGBA
+    header.push_back(8); // bits per channel
+    header.push_back(6); // RGBA
     header.push_back(0);
     header.push_back(0);
     header.push_back(0);
     Bytes raw;
     for (int y = 0; y < size; ++y) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0); // no filter
         for (int x = 0; x < size; ++x) {
             const Rgba8 &p = pixels[static_cast<std::size_t>(y * size + x)];
             raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
@@ -393,10 +395,13 @@ Rgb scaled(const Rgb &c, double k)
 constexpr int kFlowerWidth = 531;
 constexpr int kFlowerHeight = 325;
 
-class Canvas {
+class Canvas
+{
 public:
     Canvas(int width, int height, const Rgb &fill)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill)
+        : width_(width)
+        , height_(height)
+        , pixels_(static_cast<std::size_t>(width * height), fill)
     {
     }
     int width() const { return width_; }
@@ -436,7 +441,7 @@ struct Box {
 
 // Paints the pixels of the box with a 4x4 grid of samples each, so every edge
 // is anti-aliased by its coverage.
-template <class Shader>
+template<class Shader>
 void paint(Canvas &canvas, const Box &box, const Shader &shader)
 {
     constexpr int kGrid = 4;
@@ -476,7 +481,10 @@ struct Frame {
     double s;
 
     Frame(double originX, double originY, double angle)
-        : ox(originX), oy(originY), c(detCos(angle)), s(detSin(angle))
+        : ox(originX)
+        , oy(originY)
+        , c(detCos(angle))
+        , s(detSin(angle))
     {
     }
     double u(double x, double y) const { return (x - ox) * c + (y - oy) * s; }
@@ -484,16 +492,16 @@ struct Frame {
 };
 
 struct PetalStyle {
-    Rgb base;    // colour at the flower's heart
-    Rgb tip;     // colour at the petal's outer end
-    Rgb rim;     // the darker edge where the wash pools
+    Rgb base; // colour at the flower's heart
+    Rgb tip; // colour at the petal's outer end
+    Rgb rim; // the darker edge where the wash pools
     double alpha;
 };
 
 // A cosmos-like petal: narrow at the heart, broad at the end, the end cut by
 // three shallow teeth; slightly bent so that no two petals are alike.
-void paintPetal(Canvas &canvas, double cx, double cy, double angle, double length, double width, double bend,
-                const PetalStyle &style)
+void paintPetal(Canvas &canvas, double cx, double cy, double angle, double length, double width,
+                double bend, const PetalStyle &style)
 {
     const Frame f(cx, cy, angle);
     const double reach = length + width;
@@ -519,20 +527,23 @@ void paintPetal(Canvas &canvas, double cx, double cy, double angle, double lengt
 }
 
 // The yellow heart of a flower with a ring of stamen dots.
-void paintHeart(Canvas &canvas, double cx, double cy, double radius, const Rgb &light, const Rgb &dark, int salt)
+void paintHeart(Canvas &canvas, double cx, double cy, double radius, const Rgb &light,
+                const Rgb &dark, int salt)
 {
-    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius}, [&](double x, double y) -> Ink {
-        const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-        if (d >= radius) {
-            return {};
-        }
-        const double shade = smoothstep(0.2 * radius, radius, d);
-        const double offsetLight = std::sqrt((x - cx + 0.3 * radius) * (x - cx + 0.3 * radius) +
-                                             (y - cy + 0.3 * radius) * (y - cy + 0.3 * radius));
-        Rgb c = mix(light, dark, 0.6 * shade);
-        c = mix(c, rgb(0xfffbe8), 0.35 * (1.0 - smoothstep(0.0, 0.6 * radius, offsetLight)));
-        return {c, 0.95};
-    });
+    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius},
+          [&](double x, double y) -> Ink {
+              const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+              if (d >= radius) {
+                  return {};
+              }
+              const double shade = smoothstep(0.2 * radius, radius, d);
+              const double offsetLight
+                  = std::sqrt((x - cx + 0.3 * radius) * (x - cx + 0.3 * radius)
+                              + (y - cy + 0.3 * radius) * (y - cy + 0.3 * radius));
+              Rgb c = mix(light, dark, 0.6 * shade);
+              c = mix(c, rgb(0xfffbe8), 0.35 * (1.0 - smoothstep(0.0, 0.6 * radius, offsetLight)));
+              return {c, 0.95};
+          });
     const int dots = 14;
     for (int i = 0; i < dots; ++i) {
         const double a = 2.0 * kPi * i / dots + hashUnit(i, salt, 7) * 0.3;
@@ -549,8 +560,8 @@ void paintHeart(Canvas &canvas, double cx, double cy, double radius, const Rgb &
 
 // An eight-petalled flower; every other petal is laid first, so that the
 // rest overlap them.
-void paintCosmos(Canvas &canvas, double cx, double cy, double length, double turn, const PetalStyle &style,
-                 int salt)
+void paintCosmos(Canvas &canvas, double cx, double cy, double length, double turn,
+                 const PetalStyle &style, int salt)
 {
     const int petals = 8;
     for (int layer = 0; layer < 2; ++layer) {
@@ -566,20 +577,22 @@ void paintCosmos(Canvas &canvas, double cx, double cy, double length, double tur
 }
 
 // A soft round patch of light in the background.
-void paintGlow(Canvas &canvas, double cx, double cy, double radius, const Rgb &colour, double strength)
+void paintGlow(Canvas &canvas, double cx, double cy, double radius, const Rgb &colour,
+               double strength)
 {
-    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius}, [&](double x, double y) -> Ink {
-        const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-        const double a = strength * (1.0 - smoothstep(0.55 * radius, radius, d));
-        return a > 0.0 ? Ink{colour, a} : Ink{};
-    });
+    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius},
+          [&](double x, double y) -> Ink {
+              const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+              const double a = strength * (1.0 - smoothstep(0.55 * radius, radius, d));
+              return a > 0.0 ? Ink{colour, a} : Ink{};
+          });
 }
 
 // A rounded petal: an ellipse whose outer end is ruffled into small waves,
 // deeper in colour at its base and edged with a darker wash along the outer
 // rim only, as a cupped petal looks.
-void paintRoundPetal(Canvas &canvas, double cx, double cy, double angle, double along, double across,
-                     const PetalStyle &style)
+void paintRoundPetal(Canvas &canvas, double cx, double cy, double angle, double along,
+                     double across, const PetalStyle &style)
 {
     const Frame f(cx, cy, angle);
     const double reach = std::max(along, across);
@@ -615,7 +628,8 @@ void paintPeony(Canvas &canvas, double cx, double cy, double radius, const Petal
             paintGlow(canvas, cx, cy, (ringRadius + along) * 1.12, style.rim, 0.22);
         }
         for (int i = 0; i < count; ++i) {
-            const double a = 2.0 * kPi * (i + 0.5 * ring) / count + 0.25 * (hashUnit(i, ring, salt) - 0.5);
+            const double a
+                = 2.0 * kPi * (i + 0.5 * ring) / count + 0.25 * (hashUnit(i, ring, salt) - 0.5);
             const double px = cx + ringRadius * detCos(a);
             const double py = cy + ringRadius * detSin(a);
             paintRoundPetal(canvas, px, py, a, along, radius * (0.36 - 0.14 * k), style);
@@ -625,17 +639,21 @@ void paintPeony(Canvas &canvas, double cx, double cy, double radius, const Petal
 }
 
 // A small five-petalled blossom.
-void paintBlossom(Canvas &canvas, double cx, double cy, double radius, double turn, const PetalStyle &style)
+void paintBlossom(Canvas &canvas, double cx, double cy, double radius, double turn,
+                  const PetalStyle &style)
 {
     for (int i = 0; i < 5; ++i) {
         const double a = turn + 2.0 * kPi * i / 5.0;
         paintRoundPetal(canvas, cx + 0.5 * radius * detCos(a), cy + 0.5 * radius * detSin(a), a,
                         radius * 0.52, radius * 0.42, style);
     }
-    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius}, [&](double x, double y) -> Ink {
-        const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-        return d < radius * 0.2 ? Ink{mix(rgb(0xf8e6a0), rgb(0xd9b25a), d / (radius * 0.2)), 0.95} : Ink{};
-    });
+    paint(canvas, {cx - radius, cy - radius, cx + radius, cy + radius},
+          [&](double x, double y) -> Ink {
+              const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+              return d < radius * 0.2
+                  ? Ink{mix(rgb(0xf8e6a0), rgb(0xd9b25a), d / (radius * 0.2)), 0.95}
+                  : Ink{};
+          });
 }
 
 const Rgb kLeafDark = rgb(0x7f9f78);
@@ -644,7 +662,8 @@ const Rgb kLeafPale = rgb(0xd2e0c6);
 
 // A leaf from its base along `angle`: widest a third of the way out, pointed
 // at the tip, a pale midrib and faint side veins.
-void paintLeaf(Canvas &canvas, double bx, double by, double angle, double length, double width, double bend)
+void paintLeaf(Canvas &canvas, double bx, double by, double angle, double length, double width,
+               double bend)
 {
     const Frame f(bx, by, angle);
     const double reach = length + width;
@@ -665,7 +684,8 @@ void paintLeaf(Canvas &canvas, double bx, double by, double angle, double length
         const double vein = u - 0.9 * std::abs(v);
         const double period = length / 7.0;
         const double phase = vein / period - std::floor(vein / period);
-        c = mix(c, kLeafPale, 0.35 * (1.0 - smoothstep(0.0, 0.12, std::abs(phase - 0.5))) * (1.0 - across));
+        c = mix(c, kLeafPale,
+                0.35 * (1.0 - smoothstep(0.0, 0.12, std::abs(phase - 0.5))) * (1.0 - across));
         c = mix(c, kLeafPale, 0.7 * (1.0 - smoothstep(0.3, 1.1, std::abs(v))) * (1.0 - t));
         c = mix(c, kLeafDark, 0.4 * smoothstep(0.8, 1.0, across));
         return {c, 0.88};
@@ -684,8 +704,8 @@ Point bezier(const Point &a, const Point &b, const Point &c, const Point &d, dou
 
 // A stem along a cubic curve, tapering from `startWidth` to `endWidth`, lit
 // from the left.
-void paintStem(Canvas &canvas, const Point &a, const Point &b, const Point &c, const Point &d, double startWidth,
-               double endWidth)
+void paintStem(Canvas &canvas, const Point &a, const Point &b, const Point &c, const Point &d,
+               double startWidth, double endWidth)
 {
     constexpr int kSteps = 48;
     std::vector<Point> line;
@@ -693,7 +713,8 @@ void paintStem(Canvas &canvas, const Point &a, const Point &b, const Point &c, c
     for (int i = 0; i <= kSteps; ++i) {
         const Point p = bezier(a, b, c, d, static_cast<double>(i) / kSteps);
         line.push_back(p);
-        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x),
+               std::max(box.y1, p.y)};
     }
     const double pad = std::max(startWidth, endWidth);
     box = {box.x0 - pad, box.y0 - pad, box.x1 + pad, box.y1 + pad};
@@ -728,28 +749,31 @@ void paintStem(Canvas &canvas, const Point &a, const Point &b, const Point &c, c
 
 // A closed bud from its base along `angle`: two pointed petals wrapped round
 // each other, held by a green cup of sepals.
-void paintBud(Canvas &canvas, double bx, double by, double angle, double size, const PetalStyle &style)
+void paintBud(Canvas &canvas, double bx, double by, double angle, double size,
+              const PetalStyle &style)
 {
     const auto petal = [&](double turn, double length, double width, const PetalStyle &look) {
         const Frame f(bx, by, angle + turn);
-        paint(canvas, {bx - length, by - length, bx + length, by + length}, [&](double x, double y) -> Ink {
-            const double u = f.u(x, y);
-            if (u <= 0.0 || u >= length) {
-                return {};
-            }
-            const double t = u / length;
-            const double half = width * std::sqrt(t) * (1.0 - t) / 0.385;
-            const double v = f.v(x, y);
-            if (std::abs(v) >= half) {
-                return {};
-            }
-            Rgb c = mix(look.base, look.tip, smoothstep(0.1, 1.0, t));
-            c = mix(c, look.rim, 0.45 * smoothstep(0.6, 1.0, std::abs(v) / half));
-            return {c, look.alpha};
-        });
+        paint(canvas, {bx - length, by - length, bx + length, by + length},
+              [&](double x, double y) -> Ink {
+                  const double u = f.u(x, y);
+                  if (u <= 0.0 || u >= length) {
+                      return {};
+                  }
+                  const double t = u / length;
+                  const double half = width * std::sqrt(t) * (1.0 - t) / 0.385;
+                  const double v = f.v(x, y);
+                  if (std::abs(v) >= half) {
+                      return {};
+                  }
+                  Rgb c = mix(look.base, look.tip, smoothstep(0.1, 1.0, t));
+                  c = mix(c, look.rim, 0.45 * smoothstep(0.6, 1.0, std::abs(v) / half));
+                  return {c, look.alpha};
+              });
     };
     petal(-0.12, size, size * 0.30, style);
-    petal(0.14, size * 0.92, size * 0.24, {mix(style.base, style.rim, 0.3), style.base, style.rim, style.alpha});
+    petal(0.14, size * 0.92, size * 0.24,
+          {mix(style.base, style.rim, 0.3), style.base, style.rim, style.alpha});
     paintLeaf(canvas, bx, by, angle - 0.55, size * 0.48, size * 0.13, 0.08);
     paintLeaf(canvas, bx, by, angle + 0.55, size * 0.48, size * 0.13, -0.08);
     paintLeaf(canvas, bx, by, angle, size * 0.36, size * 0.14, 0.0);
@@ -768,7 +792,8 @@ Canvas drawFlowerPicture()
             const double fy = static_cast<double>(y) / kFlowerHeight;
             Rgb c = mix(rgb(0xfaf5ec), rgb(0xf4e4e4), smoothstep(0.2, 1.0, 0.6 * fy + 0.4 * fx));
             c = mix(c, rgb(0xe9eef2), 0.35 * smoothstep(0.5, 1.0, fx) * (1.0 - fy));
-            const double mottle = valueNoise(x / 38.0, y / 38.0, 11) * 0.6 + valueNoise(x / 13.0, y / 13.0, 12) * 0.4;
+            const double mottle = valueNoise(x / 38.0, y / 38.0, 11) * 0.6
+                + valueNoise(x / 13.0, y / 13.0, 12) * 0.4;
             c = mix(c, rgb(0xeee0d6), 0.25 * mottle);
             canvas.at(x, y) = c;
         }
@@ -791,7 +816,8 @@ Canvas drawFlowerPicture()
     for (int i = 0; i < 16; ++i) {
         const double x = 12.0 + 33.0 * i + 14.0 * hashUnit(i, 0, 21);
         const double angle = -kPi / 2.0 + 0.5 * (hashUnit(i, 1, 21) - 0.5);
-        paintLeaf(canvas, x, 330, angle, 40.0 + 40.0 * hashUnit(i, 2, 21), 2.6, 0.3 * (hashUnit(i, 3, 21) - 0.5));
+        paintLeaf(canvas, x, 330, angle, 40.0 + 40.0 * hashUnit(i, 2, 21), 2.6,
+                  0.3 * (hashUnit(i, 3, 21) - 0.5));
     }
 
     // The left edge, the part of the picture the window shows: a tall rose
@@ -888,7 +914,9 @@ Palette256 buildPalette(const Canvas &canvas)
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const Rgb &c = canvas.at(x, y);
-            const auto channel = [](double v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0)); };
+            const auto channel = [](double v) {
+                return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0));
+            };
             all.push_back((channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b));
         }
     }
@@ -912,7 +940,9 @@ Palette256 buildPalette(const Canvas &canvas)
 
         void add(const Entry &e, bool remove)
         {
-            const auto step = [&](std::uint64_t &total, std::uint64_t v) { total = remove ? total - v : total + v; };
+            const auto step = [&](std::uint64_t &total, std::uint64_t v) {
+                total = remove ? total - v : total + v;
+            };
             step(n, e.count);
             for (std::size_t ch = 0; ch < 3; ++ch) {
                 step(s[ch], e.c[ch] * e.count);
@@ -960,7 +990,8 @@ Palette256 buildPalette(const Canvas &canvas)
             }
         }
         std::sort(entries.begin() + static_cast<std::ptrdiff_t>(box.begin),
-                  entries.begin() + static_cast<std::ptrdiff_t>(box.end), [&](const Entry &a, const Entry &b) {
+                  entries.begin() + static_cast<std::ptrdiff_t>(box.end),
+                  [&](const Entry &a, const Entry &b) {
                       return a.c[axis] != b.c[axis] ? a.c[axis] < b.c[axis] : a.c < b.c;
                   });
         Sums left;
@@ -983,7 +1014,9 @@ Palette256 buildPalette(const Canvas &canvas)
     Palette256 palette{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Sums &sums = boxes[i].sums;
-        const auto mean = [&](std::size_t ch) { return static_cast<std::uint8_t>((sums.s[ch] + sums.n / 2) / sums.n); };
+        const auto mean = [&](std::size_t ch) {
+            return static_cast<std::uint8_t>((sums.s[ch] + sums.n / 2) / sums.n);
+        };
         palette[i] = {mean(0), mean(1), mean(2)};
     }
     std::sort(palette.begin(), palette.begin() + static_cast<std::ptrdiff_t>(boxes.size()),
@@ -1034,7 +1067,8 @@ std::vector<std::uint8_t> ditherToPalette(const Canvas &canvas, const Palette256
                 }
             }
             indices[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(best);
-            const Rgb error{want.r - palette[best].r, want.g - palette[best].g, want.b - palette[best].b};
+            const Rgb error{want.r - palette[best].r, want.g - palette[best].g,
+                            want.b - palette[best].b};
             spread(x + 1, y, error, 7.0 / 16.0);
             spread(x - 1, y + 1, error, 3.0 / 16.0);
             spread(x, y + 1, error, 5.0 / 16.0);
@@ -1058,14 +1092,21 @@ Bytes makeFlowerBmp()
 
 // One shape of an icon on its design grid, with its signed distance
 // (negative inside, in grid units).
-class Shape {
+class Shape
+{
 public:
     static Shape rect(double x0, double y0, double x1, double y1)
     {
         return Shape(Kind::rect, {{x0, y0}, {x1, y1}}, 0.0);
     }
-    static Shape polygon(std::vector<Point> points) { return Shape(Kind::polygon, std::move(points), 0.0); }
-    static Shape circle(double cx, double cy, double r) { return Shape(Kind::circle, {{cx, cy}}, r); }
+    static Shape polygon(std::vector<Point> points)
+    {
+        return Shape(Kind::polygon, std::move(points), 0.0);
+    }
+    static Shape circle(double cx, double cy, double r)
+    {
+        return Shape(Kind::circle, {{cx, cy}}, r);
+    }
 
     double distance(const Point &p) const
     {
@@ -1106,7 +1147,9 @@ public:
 private:
     enum class Kind { rect, polygon, circle };
     Shape(Kind kind, std::vector<Point> points, double radius)
-        : kind_(kind), points_(std::move(points)), radius_(radius)
+        : kind_(kind)
+        , points_(std::move(points))
+        , radius_(radius)
     {
     }
     Kind kind_;
@@ -1126,7 +1169,7 @@ struct Layer {
 };
 
 struct IconDesign {
-    int grid;  // the design grid: 16 or 32 units across
+    int grid; // the design grid: 16 or 32 units across
     std::vector<Layer> layers;
 };
 
@@ -1188,7 +1231,8 @@ std::vector<Rgba8> renderSmooth(const IconDesign &design, const Palette16 &palet
             int covered = 0;
             for (int j = 0; j < samples; ++j) {
                 for (int i = 0; i < samples; ++i) {
-                    const Point p{(x + (i + 0.5) / samples) * unitsPerPixel, (y + (j + 0.5) / samples) * unitsPerPixel};
+                    const Point p{(x + (i + 0.5) / samples) * unitsPerPixel,
+                                  (y + (j + 0.5) / samples) * unitsPerPixel};
                     const int index = colourAt(design, p);
                     if (index != kClear) {
                         const Rgb8 &c = palette[static_cast<std::size_t>(index)];
@@ -1202,9 +1246,11 @@ std::vector<Rgba8> renderSmooth(const IconDesign &design, const Palette16 &palet
             if (covered == 0) {
                 out.push_back({});
             } else {
-                const auto mean = [&](int v) { return static_cast<std::uint8_t>((v + covered / 2) / covered); };
+                const auto mean
+                    = [&](int v) { return static_cast<std::uint8_t>((v + covered / 2) / covered); };
                 out.push_back({mean(sum[0]), mean(sum[1]), mean(sum[2]),
-                               static_cast<std::uint8_t>((covered * 255 + samples * samples / 2) / (samples * samples))});
+                               static_cast<std::uint8_t>((covered * 255 + samples * samples / 2)
+                                                         / (samples * samples))});
             }
         }
     }
@@ -1231,10 +1277,11 @@ enum Colour {
     rockDark
 };
 
-const Palette16 palette{hexColour(0x000000), hexColour(0x262a33), hexColour(0xc9ced6), hexColour(0x98a0ab),
-                        hexColour(0xf0f3f6), hexColour(0xe03a2c), hexColour(0x8c1c14), hexColour(0xff8a6c),
-                        hexColour(0x6cb84c), hexColour(0x2f6d2a), hexColour(0x93603a), hexColour(0x59361c),
-                        hexColour(0xe4c273), hexColour(0xb08a3e), hexColour(0x8b96a8), hexColour(0x596376)};
+const Palette16 palette{
+    hexColour(0x000000), hexColour(0x262a33), hexColour(0xc9ced6), hexColour(0x98a0ab),
+    hexColour(0xf0f3f6), hexColour(0xe03a2c), hexColour(0x8c1c14), hexColour(0xff8a6c),
+    hexColour(0x6cb84c), hexColour(0x2f6d2a), hexColour(0x93603a), hexColour(0x59361c),
+    hexColour(0xe4c273), hexColour(0xb08a3e), hexColour(0x8b96a8), hexColour(0x596376)};
 
 IconDesign design32()
 {
@@ -1247,7 +1294,8 @@ IconDesign design32()
     for (const Point p : {Point{3, 19}, Point{27, 18}, Point{29, 20}, Point{5, 21}}) {
         l.push_back({Shape::rect(p.x, p.y, p.x + 1, p.y + 1), topsoilDark, kNone});
     }
-    for (const Point p : {Point{3, 24}, Point{6, 23}, Point{10, 25}, Point{14, 24}, Point{19, 25}, Point{23, 23}, Point{27, 24}}) {
+    for (const Point p : {Point{3, 24}, Point{6, 23}, Point{10, 25}, Point{14, 24}, Point{19, 25},
+                          Point{23, 23}, Point{27, 24}}) {
         l.push_back({Shape::rect(p.x, p.y, p.x + 1, p.y + 1), sandDark, kNone});
     }
     for (const Point p : {Point{4, 28}, Point{12, 27}, Point{20, 28}, Point{26, 27}}) {
@@ -1255,14 +1303,17 @@ IconDesign design32()
     }
     l.push_back({Shape::rect(1, 15, 31, 17), grass, grassDark});
     // The footing: a column on a wide slab.
-    l.push_back({Shape::polygon({{13, 11}, {19, 11}, {19, 19}, {26, 19}, {26, 24}, {6, 24}, {6, 19}, {13, 19}}),
-                 concrete, outline});
+    l.push_back(
+        {Shape::polygon(
+             {{13, 11}, {19, 11}, {19, 19}, {26, 19}, {26, 24}, {6, 24}, {6, 19}, {13, 19}}),
+         concrete, outline});
     l.push_back({Shape::rect(14, 12, 15, 19), concreteLight, kNone});
     l.push_back({Shape::rect(7, 20, 13, 21), concreteLight, kNone});
     l.push_back({Shape::rect(17, 12, 18, 20), concreteShade, kNone});
     l.push_back({Shape::rect(7, 22, 25, 23), concreteShade, kNone});
     // The load.
-    l.push_back({Shape::polygon({{14, 0}, {18, 0}, {18, 5}, {23, 5}, {16, 12}, {9, 5}, {14, 5}}), red, redDark});
+    l.push_back({Shape::polygon({{14, 0}, {18, 0}, {18, 5}, {23, 5}, {16, 12}, {9, 5}, {14, 5}}),
+                 red, redDark});
     l.push_back({Shape::rect(15, 1, 16, 7), redLight, kNone});
     return {32, l};
 }
@@ -1278,22 +1329,36 @@ IconDesign design16()
         l.push_back({Shape::rect(p.x, p.y, p.x + 1, p.y + 1), sandDark, kNone});
     }
     l.push_back({Shape::rect(0, 7, 16, 8), grass, kNone});
-    l.push_back({Shape::polygon({{6, 6}, {10, 6}, {10, 10}, {13, 10}, {13, 13}, {3, 13}, {3, 10}, {6, 10}}), concrete,
-                 outline});
-    l.push_back({Shape::polygon({{7, 0}, {9, 0}, {9, 2}, {12, 2}, {8, 6}, {4, 2}, {7, 2}}), red, kNone});
+    l.push_back(
+        {Shape::polygon({{6, 6}, {10, 6}, {10, 10}, {13, 10}, {13, 13}, {3, 13}, {3, 10}, {6, 10}}),
+         concrete, outline});
+    l.push_back(
+        {Shape::polygon({{7, 0}, {9, 0}, {9, 2}, {12, 2}, {8, 6}, {4, 2}, {7, 2}}), red, kNone});
     return {16, l};
 }
-}  // namespace foundIcon
+} // namespace foundIcon
 
 // Kelvane: a T-beam section with its reinforcement beside the stress
 // diagram (compression above the neutral axis, tension in the bars).
 namespace kelvaneIcon {
-enum Colour { outline = 1, concrete, concreteShade, concreteLight, bar, barDark, blue, blueDark, red, axis };
+enum Colour {
+    outline = 1,
+    concrete,
+    concreteShade,
+    concreteLight,
+    bar,
+    barDark,
+    blue,
+    blueDark,
+    red,
+    axis
+};
 
 // Entries past `axis` stay unused (black).
-const Palette16 palette{hexColour(0x000000), hexColour(0x252a33), hexColour(0xcdd2d9), hexColour(0x9ea6b1),
-                        hexColour(0xf0f3f6), hexColour(0xc9682e), hexColour(0x6a2e10), hexColour(0x3d84dc),
-                        hexColour(0x1d4c92), hexColour(0xe03a2c), hexColour(0x707888)};
+const Palette16 palette{hexColour(0x000000), hexColour(0x252a33), hexColour(0xcdd2d9),
+                        hexColour(0x9ea6b1), hexColour(0xf0f3f6), hexColour(0xc9682e),
+                        hexColour(0x6a2e10), hexColour(0x3d84dc), hexColour(0x1d4c92),
+                        hexColour(0xe03a2c), hexColour(0x707888)};
 
 void addBar(std::vector<Layer> &l, double cx, double cy, double r)
 {
@@ -1303,8 +1368,9 @@ void addBar(std::vector<Layer> &l, double cx, double cy, double r)
 IconDesign design32()
 {
     std::vector<Layer> l;
-    l.push_back({Shape::polygon({{1, 2}, {21, 2}, {21, 10}, {17, 10}, {17, 30}, {5, 30}, {5, 10}, {1, 10}}), concrete,
-                 outline});
+    l.push_back(
+        {Shape::polygon({{1, 2}, {21, 2}, {21, 10}, {17, 10}, {17, 30}, {5, 30}, {5, 10}, {1, 10}}),
+         concrete, outline});
     l.push_back({Shape::rect(2, 3, 20, 4), concreteLight, kNone});
     l.push_back({Shape::rect(6, 10, 7, 29), concreteLight, kNone});
     l.push_back({Shape::rect(15, 10, 16, 29), concreteShade, kNone});
@@ -1322,38 +1388,44 @@ IconDesign design32()
     }
     l.push_back({Shape::rect(23, 2, 24, 30), outline, kNone});
     l.push_back({Shape::polygon({{24, 2}, {31, 2}, {24, 13}}), blue, blueDark});
-    l.push_back({Shape::polygon({{24, 25}, {27, 25}, {27, 22}, {32, 26}, {27, 30}, {27, 27}, {24, 27}}), red, kNone});
+    l.push_back(
+        {Shape::polygon({{24, 25}, {27, 25}, {27, 22}, {32, 26}, {27, 30}, {27, 27}, {24, 27}}),
+         red, kNone});
     return {32, l};
 }
 
 IconDesign design16()
 {
     std::vector<Layer> l;
-    l.push_back({Shape::polygon({{0, 1}, {11, 1}, {11, 5}, {9, 5}, {9, 15}, {2, 15}, {2, 5}, {0, 5}}), concrete,
-                 outline});
+    l.push_back(
+        {Shape::polygon({{0, 1}, {11, 1}, {11, 5}, {9, 5}, {9, 15}, {2, 15}, {2, 5}, {0, 5}}),
+         concrete, outline});
     l.push_back({Shape::rect(3, 2, 5, 4), bar, kNone});
     l.push_back({Shape::rect(6, 2, 8, 4), bar, kNone});
     l.push_back({Shape::rect(3, 11, 5, 13), bar, kNone});
     l.push_back({Shape::rect(6, 11, 8, 13), bar, kNone});
     l.push_back({Shape::rect(12, 1, 13, 15), outline, kNone});
     l.push_back({Shape::polygon({{13, 1}, {16, 1}, {13, 7}}), blue, kNone});
-    l.push_back({Shape::polygon({{13, 11}, {14, 11}, {14, 10}, {16, 12}, {14, 14}, {14, 13}, {13, 13}}), red, kNone});
+    l.push_back(
+        {Shape::polygon({{13, 11}, {14, 11}, {14, 10}, {16, 12}, {14, 14}, {14, 13}, {13, 13}}),
+         red, kNone});
     return {16, l};
 }
-}  // namespace kelvaneIcon
+} // namespace kelvaneIcon
 
 struct IconSet {
     std::string name;
     const Palette16 &palette;
     IconDesign small;
     IconDesign large;
-    int icoImages;  // 1: the 32 pixel image only; 2: 32 and 16
+    int icoImages; // 1: the 32 pixel image only; 2: 32 and 16
 };
 
 bool writeFile(const std::filesystem::path &path, const Bytes &bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         std::cerr << "imagegen: cannot write " << path.string() << '\n';
@@ -1380,12 +1452,14 @@ bool writeIconSet(const std::filesystem::path &dir, const IconSet &set)
         } else {
             pixels = renderSmooth(set.large, set.palette, size);
         }
-        ok = writeFile(dir / (set.name + "-" + std::to_string(size) + ".png"), encodePng(size, pixels)) && ok;
+        ok = writeFile(dir / (set.name + "-" + std::to_string(size) + ".png"),
+                       encodePng(size, pixels))
+            && ok;
     }
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -1401,8 +1475,12 @@ int main(int argc, char **argv)
         return 1;
     }
     bool ok = writeFile(dir / "flower.bmp", makeFlowerBmp());
-    ok = writeIconSet(dir, {"found", foundIcon::palette, foundIcon::design16(), foundIcon::design32(), 1}) && ok;
-    ok = writeIconSet(dir, {"kelvane", kelvaneIcon::palette, kelvaneIcon::design16(), kelvaneIcon::design32(), 2}) &&
-         ok;
+    ok = writeIconSet(
+             dir, {"found", foundIcon::palette, foundIcon::design16(), foundIcon::design32(), 1})
+        && ok;
+    ok = writeIconSet(
+             dir,
+             {"kelvane", kelvaneIcon::palette, kelvaneIcon::design16(), kelvaneIcon::design32(), 2})
+        && ok;
     return ok ? 0 : 1;
 }
