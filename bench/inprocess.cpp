@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     FoundForm form([] {});
     const Keystroke found = measureKeystroke(form, form.fk);
     QWidget plain;
-    buildPlainWindow(plain, foundWindow, foundControls());
+    buildPlainWindow(plain, foundWindow, specsOf(foundControls()));
     const Keystroke baseline
         = measureKeystroke(plain, plain.findChild<QComboBox *>(QStringLiteral("fk")));
 

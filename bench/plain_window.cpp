@@ -10,9 +10,9 @@
 
 namespace {
 
-QWidget *create(const ControlRow &control, QWidget *container)
+QWidget *create(const ControlSpec &control, QWidget *container)
 {
-    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
     switch (control.kind) {
     case ControlKind::label:
         return new QLabel(text, container);
@@ -39,18 +39,21 @@ QWidget *create(const ControlRow &control, QWidget *container)
 } // namespace
 
 void buildPlainWindow(QWidget &window, const WindowSettings &settings,
-                      std::span<const ControlRow> controls)
+                      const std::vector<ControlSpec> &controls)
 {
     window.setWindowTitle(QString::fromUtf8(settings.caption));
     window.resize(twips(settings.clientWidth), twips(settings.clientHeight));
     QHash<QString, QWidget *> byName;
-    for (const ControlRow &control : controls) {
-        QWidget *parent
-            = control.container ? byName.value(QString::fromUtf8(control.container)) : &window;
+    for (const ControlSpec &control : controls) {
+        const QString name = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
+        QWidget *parent = control.container.empty()
+            ? &window
+            : byName.value(
+                QString::fromUtf8(control.container.data(), qsizetype(control.container.size())));
         QWidget *widget = create(control, parent);
-        widget->setObjectName(QString::fromUtf8(control.name));
+        widget->setObjectName(name);
         widget->setGeometry(twips(control.left), twips(control.top), twips(control.width),
                             twips(control.height));
-        byName.insert(QString::fromUtf8(control.name), widget);
+        byName.insert(name, widget);
     }
 }

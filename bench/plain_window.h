@@ -10,6 +10,17 @@
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
 void buildPlainWindow(QWidget &window, const WindowSettings &settings,
-                      std::span<const ControlRow> controls);
+                      const std::vector<ControlSpec> &controls);
+
+// The specs of a window description's rows.
+template<class Controls>
+std::vector<ControlSpec> specsOf(std::span<const ControlRow<Controls>> rows)
+{
+    std::vector<ControlSpec> specs;
+    for (const ControlRow<Controls> &row : rows)
+        specs.push_back(row.spec);
+    return specs;
+}

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     const bool kelvane = argc > 1 && std::strcmp(argv[1], "Kelvane") == 0;
     QWidget window;
     buildPlainWindow(window, kelvane ? form1Window : foundWindow,
-                     kelvane ? form1Controls() : foundControls());
+                     kelvane ? specsOf(form1Controls()) : specsOf(foundControls()));
     window.show();
     return QApplication::exec();
 }

@@ -23,8 +23,8 @@ const SoilCoefficients *findSoilCoefficients(int code, int soilClass)
 BearingInputs defaultInputs()
 {
     BearingInputs inputs;
-    inputs.etaB = 0;
-    inputs.etaD = 1.0;
+    inputs.etaB = noSoilClass.etaB;
+    inputs.etaD = noSoilClass.etaD;
     inputs.gamma = 18;
     inputs.gamma0 = 20;
     inputs.b = 2.0;
@@ -34,14 +34,17 @@ BearingInputs defaultInputs()
     return inputs;
 }
 
-double calculateDesignValue(BearingInputs &inputs)
+double limitedWidth(double b)
 {
-    // The width term only counts the part of the width between 3 and 6 m.
-    if (inputs.b < 3)
-        inputs.b = 3;
-    else if (inputs.b > 6)
-        inputs.b = 6;
+    if (b < 3)
+        return 3;
+    if (b > 6)
+        return 6;
+    return b;
+}
 
+double designValue(const BearingInputs &inputs)
+{
     const double t1 = inputs.d - inputs.d0;
     const double t2 = inputs.gamma0 * inputs.etaD;
     const double t3 = t1 * t2;

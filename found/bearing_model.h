@@ -56,6 +56,9 @@ inline constexpr std::array<SoilClass, 9> soilClasses{{
     {9, "中砂、粗砂、砾砂和碎石土", {{{"3.0", "4.4", 3.0, 4.4}, {"3.0", "4.0", 3.0, 4.0}}}},
 }};
 
+// The coefficients while no soil class is chosen: the same as class 1's.
+inline constexpr SoilCoefficients noSoilClass{"0.0", "1.0", 0.0, 1.0};
+
 // The code's row, or nullptr for a code other than 1 and 2.
 const DesignCode *findDesignCode(int code);
 
@@ -65,7 +68,11 @@ const SoilCoefficients *findSoilCoefficients(int code, int soilClass);
 // The inputs the window starts with: code 1, class 1, b 2.0, d 1.5, fk 120.
 BearingInputs defaultInputs();
 
-// Limits the stored width to 3..6 m and evaluates f from the inputs, one
-// operation at a time in a fixed order. With extreme inputs the result may leave
-// the double range (infinite or not a number); the caller decides what to show.
-double calculateDesignValue(BearingInputs &inputs);
+// The width the width term counts: the part between 3 and 6 m, so a width below
+// 3 counts as 3 and one above 6 as 6.
+double limitedWidth(double b);
+
+// f from the inputs as they stand (b as limitedWidth gives it), one operation
+// at a time in a fixed order. With extreme inputs the result may leave the
+// double range (infinite or not a number); the caller decides what to show.
+double designValue(const BearingInputs &inputs);

@@ -1,6 +1,5 @@
 #include "found_form.h"
 
-#include "found_window.h"
 #include "message.h"
 #include "text_helpers.h"
 
@@ -16,57 +15,29 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Every message the form shows, all under one title.
+constexpr struct {
+    std::string_view title = "提示";
+    std::string_view noCode = "请选择一种规范！";
+    std::string_view noSoilClass = "请选择基础持力层！";
+    std::string_view width = "基础宽应为数值且大于0！";
+    std::string_view depth = "基础埋深应为数值且大于最小埋深！";
+    std::string_view gamma = "IQ=20，需要补点智慧哟！";
+    std::string_view gamma0 = "要求一个>10的数！";
+} messages;
+
 // What `f` shows when the inputs are so extreme that f leaves the double range.
-constexpr const char *outOfRangeText = "超出计算范围";
+constexpr std::string_view outOfRangeText = "超出计算范围";
 
-constexpr std::array widthEntries{"1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0", "6.0"};
-constexpr std::array depthEntries{"1.0", "1.5", "2.0", "2.5", "3.0", "3.5"};
-constexpr std::array fkEntries{"80",  "100", "105", "110", "120", "140", "160",
-                               "180", "200", "240", "300", "400", "500"};
-
-template<std::size_t N>
-void addEntries(ComboBox *box, const std::array<const char *, N> &entries)
-{
-    for (const char *entry : entries)
-        box->addEntry(QString::fromUtf8(entry), 0);
-}
+// The prompt SelSubsoil shows while no soil class is chosen.
+constexpr std::string_view soilPrompt = "选择基础持力层";
 
 } // namespace
 
 FoundForm::FoundForm(EndProgram endProgram)
-    : Form(foundWindow, foundControls(), std::move(endProgram))
+    : Form(foundWindow, std::move(endProgram))
 {
-    const Controls &c = controls();
-    Picture1 = c.get<PictureBox>("Picture1");
-    standard = c.get<QLabel>("standard");
-    SelCode = c.get<ComboBox>("SelCode");
-    formu = c.get<QLabel>("formu");
-    CurrFomul = c.get<QLabel>("CurrFomul");
-    factors = c.get<QGroupBox>("factors");
-    return_ = c.get<CommandButton>("return");
-    exit = c.get<CommandButton>("exit");
-    Company = c.get<TextBox>("Company");
-    SelSubsoil = c.get<ComboBox>("SelSubsoil");
-    for (int index = 0; index < 6; ++index)
-        Label1.append(c.get<QLabel>("Label1", index));
-    dwidth = c.get<ComboBox>("dwidth");
-    unitr = c.get<TextBox>("unitr");
-    altab = c.get<QLabel>("altab");
-    altad = c.get<QLabel>("altad");
-    depth = c.get<ComboBox>("depth");
-    unitr0 = c.get<TextBox>("unitr0");
-    stdvalue = c.get<QLabel>("stdvalue");
-    fk = c.get<ComboBox>("fk");
-    results = c.get<QLabel>("results");
-    f = c.get<TextBox>("f");
-
-    for (const DesignCode &code : designCodes)
-        SelCode->addEntry(text(code.listText), code.code);
-    for (const SoilClass &soil : soilClasses)
-        SelSubsoil->addEntry(text(soil.listText), soil.soilClass);
-    addEntries(dwidth, widthEntries);
-    addEntries(depth, depthEntries);
-    addEntries(fk, fkEntries);
+    createControls(foundControls(), static_cast<FoundControls &>(*this));
 
     setWindowIcon(QIcon(QStringLiteral(":/found/found.ico")));
     Picture1->setImage(QImage(QStringLiteral(":/found/flower.bmp")));
@@ -87,9 +58,9 @@ FoundForm::FoundForm(EndProgram endProgram)
     Form_Load();
 }
 
-void FoundForm::tell(const char *message)
+void FoundForm::tell(std::string_view message)
 {
-    showMessage(QString::fromUtf8(message), QStringLiteral("提示"), MessageIcon::none);
+    showMessage(text(message), text(messages.title), MessageIcon::none);
 }
 
 int FoundForm::selectedCode() const
@@ -98,10 +69,17 @@ int FoundForm::selectedCode() const
     return index < 0 ? 0 : SelCode->itemDataAt(index);
 }
 
+void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
+{
+    altab->setText(text(coefficients.etaBText));
+    altad->setText(text(coefficients.etaDText));
+}
+
 void FoundForm::Calculate()
 {
-    const double value = calculateDesignValue(inputs_);
-    f->setText(std::isfinite(value) ? formatFixed(value, 1) : QString::fromUtf8(outOfRangeText));
+    inputs_.b = limitedWidth(inputs_.b);
+    const double value = designValue(inputs_);
+    f->setText(std::isfinite(value) ? formatFixed(value, 1) : text(outOfRangeText));
 }
 
 void FoundForm::Form_Load()
@@ -110,8 +88,7 @@ void FoundForm::Form_Load()
         SelCode->setListIndex(0);
     if (SelSubsoil->listIndex() == -1)
         SelSubsoil->setListIndex(0);
-    altab->setText(QStringLiteral("0.0"));
-    altad->setText(QStringLiteral("1.0"));
+    showCoefficients(noSoilClass);
     inputs_ = defaultInputs();
     f->setText(formatFixed(140, 1));
 }
@@ -122,13 +99,12 @@ void FoundForm::SelCode_Click()
         CurrFomul->setText(text(code->formulaText));
         inputs_.d0 = code->d0;
     } else {
-        tell("请选择一种规范！");
+        tell(messages.noCode);
     }
-    altab->setText(QStringLiteral("0.0"));
-    altad->setText(QStringLiteral("1.0"));
-    inputs_.etaB = 0;
-    inputs_.etaD = 1.0;
-    SelSubsoil->setText(QStringLiteral("选择基础持力层"));
+    showCoefficients(noSoilClass);
+    inputs_.etaB = noSoilClass.etaB;
+    inputs_.etaD = noSoilClass.etaD;
+    SelSubsoil->setText(text(soilPrompt));
     Calculate();
 }
 
@@ -139,12 +115,11 @@ void FoundForm::SelSubsoil_Click()
         const int index = SelSubsoil->listIndex();
         const int soilClass = index < 0 ? 0 : SelSubsoil->itemDataAt(index);
         if (const SoilCoefficients *row = findSoilCoefficients(code, soilClass)) {
-            altab->setText(text(row->etaBText));
-            altad->setText(text(row->etaDText));
+            showCoefficients(*row);
             inputs_.etaB = row->etaB;
             inputs_.etaD = row->etaD;
         } else {
-            tell("请选择基础持力层！");
+            tell(messages.noSoilClass);
         }
     }
     Calculate();
@@ -161,7 +136,7 @@ void FoundForm::dwidth_Validate(bool &cancel)
     const QString typed = dwidth->text();
     if (!isNumericText(typed)) {
         cancel = true;
-        tell("基础宽应为数值且大于0！");
+        tell(messages.width);
     } else {
         inputs_.b = toNumber(typed);
     }
@@ -181,7 +156,7 @@ void FoundForm::depth_Validate(bool &cancel)
     const QString typed = depth->text();
     if (!isNumericText(typed) || toNumber(typed) < inputs_.d0) {
         cancel = true;
-        tell("基础埋深应为数值且大于最小埋深！");
+        tell(messages.depth);
     } else {
         inputs_.d = toNumber(typed);
     }
@@ -203,15 +178,15 @@ void FoundForm::fk_Change()
 
 void FoundForm::unitr_Validate(bool &cancel)
 {
-    validateUnitWeight(unitr, 0, "IQ=20，需要补点智慧哟！", inputs_.gamma, cancel);
+    validateUnitWeight(unitr, 0, messages.gamma, inputs_.gamma, cancel);
 }
 
 void FoundForm::unitr0_Validate(bool &cancel)
 {
-    validateUnitWeight(unitr0, 10, "要求一个>10的数！", inputs_.gamma0, cancel);
+    validateUnitWeight(unitr0, 10, messages.gamma0, inputs_.gamma0, cancel);
 }
 
-void FoundForm::validateUnitWeight(const TextBox *box, double bound, const char *message,
+void FoundForm::validateUnitWeight(const TextBox *box, double bound, std::string_view message,
                                    double &stored, bool &cancel)
 {
     // Both tests count: the leading number against the bound (a number beyond

@@ -1,53 +1,33 @@
 // The form of found, the bearing-capacity calculator.
 //
 // - bearing_model.*: the core (no Qt): BearingInputs, the design-code and
-//   soil-class tables, the evaluation of f.
-// - found_window.*: the window description (controls, places, tab order).
+//   soil-class tables, the limited width and the evaluation of f.
+// - found_window.*: the window description (the controls the form reaches, and
+//   every control's place, tab order, caption and list).
 // - found_form.* (this file): the handlers. An event travels from the control
 //   (Click, Change, or Validate raised by FocusRules before the focus leaves)
 //   to its handler, which reads the control's text, stores the value in
-//   BearingInputs and runs Calculate, which evaluates f and writes the box `f`.
+//   BearingInputs and runs Calculate, which limits the width, evaluates f and
+//   writes the box `f`.
 #pragma once
 
 #include "bearing_model.h"
-#include "controls.h"
 #include "form.h"
+#include "found_window.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QList>
+#include <string_view>
 
-class FoundForm : public Form
+class FoundForm : public Form, public FoundControls
 {
     Q_OBJECT
 
 public:
     explicit FoundForm(EndProgram endProgram = quitApplication);
 
-    const BearingInputs &inputs() const { return inputs_; }
+    // The box `depth`, not QPaintDevice::depth().
+    using FoundControls::depth;
 
-    // The controls, by the names the handlers use.
-    PictureBox *Picture1;
-    QLabel *standard;
-    ComboBox *SelCode;
-    QLabel *formu;
-    QLabel *CurrFomul;
-    QGroupBox *factors;
-    CommandButton *return_;
-    CommandButton *exit;
-    TextBox *Company;
-    ComboBox *SelSubsoil;
-    QList<QLabel *> Label1;
-    ComboBox *dwidth;
-    TextBox *unitr;
-    QLabel *altab;
-    QLabel *altad;
-    ComboBox *depth;
-    TextBox *unitr0;
-    QLabel *stdvalue;
-    ComboBox *fk;
-    QLabel *results;
-    TextBox *f;
+    const BearingInputs &inputs() const { return inputs_; }
 
 private:
     void Form_Load();
@@ -66,11 +46,12 @@ private:
 
     void Calculate();
     int selectedCode() const;
+    void showCoefficients(const SoilCoefficients &coefficients);
     // The Validate of a unit weight: accepted when the text is a number whose
     // leading number is not below the bound.
-    void validateUnitWeight(const TextBox *box, double bound, const char *message, double &stored,
-                            bool &cancel);
-    static void tell(const char *message);
+    void validateUnitWeight(const TextBox *box, double bound, std::string_view message,
+                            double &stored, bool &cancel);
+    static void tell(std::string_view message);
 
     BearingInputs inputs_;
 };

@@ -1,61 +1,90 @@
 #include "found_window.h"
 
-#include <array>
-
-using K = ControlKind;
-namespace S = ControlStyle;
+#include "bearing_model.h"
 
 const WindowSettings foundWindow{"found", "Bearvane", 6780, 3030, false};
 
 namespace {
 
-// name, index, kind, container, left, top, width, height (twips), tab index, text, style,
-// and for a label the control it captions
-constexpr std::array controls{
-    ControlRow{"Picture1", -1, K::pictureBox, nullptr, 0, 0, 735, 2535, 16, nullptr,
-               S::noBorder | S::buttonShadowColour},
-    ControlRow{"standard", -1, K::label, nullptr, 840, 120, 1815, 255, 7, "地基承载力使用规范：",
-               S::none, "SelCode"},
-    ControlRow{"SelCode", -1, K::comboBox, nullptr, 2760, 120, 3975, 300, 20,
-               "《建筑地基基础设计规范GB7-89》"},
-    ControlRow{"formu", -1, K::label, nullptr, 840, 480, 1815, 255, 8, "Bearvane公式： ", S::none,
-               "CurrFomul"},
-    ControlRow{"CurrFomul", -1, K::label, nullptr, 2760, 480, 3135, 255, 23,
-               "f=fk+ηbγ(b-3)+ηdγ0(d-0.5)"},
-    ControlRow{"factors", -1, K::frame, nullptr, 840, 840, 5895, 1695, 0, "地基承载力参数"},
-    ControlRow{"return", -1, K::commandButton, nullptr, 4920, 2640, 855, 375, 1, "返回"},
-    ControlRow{"exit", -1, K::commandButton, nullptr, 5880, 2640, 855, 375, 2, "退出"},
-    ControlRow{"Company", -1, K::textBox, nullptr, 120, 2715, 4695, 180, 21,
-               "Bearvane · 结构计算工具组 · 2026年12月", S::noBorder | S::scrollBarColour},
+using C = FoundControls;
+namespace S = ControlStyle;
 
-    ControlRow{"SelSubsoil", -1, K::comboBox, "factors", 120, 360, 2895, 300, 22, "选择基础持力层"},
-    ControlRow{"Label1", 4, K::label, "factors", 3120, 360, 375, 255, 12, "b(m)", S::none,
-               "dwidth"},
-    ControlRow{"dwidth", -1, K::comboBox, "factors", 3600, 360, 735, 300, 14, "2.0"},
-    ControlRow{"Label1", 2, K::label, "factors", 4440, 360, 855, 255, 10, "γ(kN/m3)", S::none,
-               "unitr"},
-    ControlRow{"unitr", -1, K::textBox, "factors", 5280, 360, 495, 270, 18, "18", S::alignRight},
-    ControlRow{"Label1", 0, K::label, "factors", 240, 840, 375, 255, 4, "ηb:", S::none, "altab"},
-    ControlRow{"altab", -1, K::label, "factors", 720, 840, 495, 255, 24, ""},
-    ControlRow{"Label1", 1, K::label, "factors", 1440, 840, 375, 255, 5, "ηd:", S::none, "altad"},
-    ControlRow{"altad", -1, K::label, "factors", 2040, 840, 495, 255, 25, ""},
-    ControlRow{"Label1", 5, K::label, "factors", 3120, 840, 375, 255, 13, "d(m)", S::none, "depth"},
-    ControlRow{"depth", -1, K::comboBox, "factors", 3600, 840, 735, 300, 15, "1.5"},
-    ControlRow{"Label1", 3, K::label, "factors", 4320, 840, 975, 255, 11, "γ0(kN/m3)", S::none,
-               "unitr0"},
-    ControlRow{"unitr0", -1, K::textBox, "factors", 5280, 840, 495, 270, 19, "20", S::alignRight},
-    ControlRow{"stdvalue", -1, K::label, "factors", 120, 1320, 1335, 255, 6,
-               "标准值fk(kPa):", S::none, "fk"},
-    ControlRow{"fk", -1, K::comboBox, "factors", 1440, 1320, 975, 300, 3, "120"},
-    ControlRow{"results", -1, K::label, "factors", 2760, 1320, 2175, 255, 9,
-               "地基承载力设计值f(kPa):", S::none, "f"},
-    ControlRow{"f", -1, K::textBox, "factors", 5040, 1320, 615, 300, 17, "140.0",
-               S::noBorder | S::scrollBarColour},
-};
+// The design codes and the soil classes, as the model's tables list them, with
+// their numbers as item data.
+constexpr auto codeEntries = [] {
+    std::array<ListEntry, designCodes.size()> entries{};
+    for (std::size_t i = 0; i < designCodes.size(); ++i)
+        entries[i] = {designCodes[i].listText, designCodes[i].code};
+    return entries;
+}();
+constexpr auto soilEntries = [] {
+    std::array<ListEntry, soilClasses.size()> entries{};
+    for (std::size_t i = 0; i < soilClasses.size(); ++i)
+        entries[i] = {soilClasses[i].listText, soilClasses[i].soilClass};
+    return entries;
+}();
+constexpr auto widthEntries = plainEntries("1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0", "6.0");
+constexpr auto depthEntries = plainEntries("1.0", "1.5", "2.0", "2.5", "3.0", "3.5");
+constexpr auto fkEntries = plainEntries("80", "100", "105", "110", "120", "140", "160", "180",
+                                        "200", "240", "300", "400", "500");
+
+// clang-format off
+constexpr auto controls = std::to_array<ControlRow<C>>({
+    //  control                 name          container   left   top  width height tab  caption or text
+    row<&C::Picture1>         ("Picture1",   onWindow,      0,    0,   735, 2535, 16)
+        .styled(S::noBorder | S::buttonShadowColour),
+    row<QLabel>               ("standard",   onWindow,    840,  120,  1815,  255,  7, "地基承载力使用规范：")
+        .captions("SelCode"),
+    row<&C::SelCode>          ("SelCode",    onWindow,   2760,  120,  3975,  300, 20, "《建筑地基基础设计规范GB7-89》")
+        .listing(codeEntries),
+    row<QLabel>               ("formu",      onWindow,    840,  480,  1815,  255,  8, "Bearvane公式： ")
+        .captions("CurrFomul"),
+    row<&C::CurrFomul>        ("CurrFomul",  onWindow,   2760,  480,  3135,  255, 23, "f=fk+ηbγ(b-3)+ηdγ0(d-0.5)"),
+    row<QGroupBox>            ("factors",    onWindow,    840,  840,  5895, 1695,  0, "地基承载力参数"),
+    row<&C::return_>          ("return",     onWindow,   4920, 2640,   855,  375,  1, "返回"),
+    row<&C::exit>             ("exit",       onWindow,   5880, 2640,   855,  375,  2, "退出"),
+    row<TextBox>              ("Company",    onWindow,    120, 2715,  4695,  180, 21, "Bearvane · 结构计算工具组 · 2026年12月")
+        .styled(S::noBorder | S::scrollBarColour),
+
+    row<&C::SelSubsoil>       ("SelSubsoil", "factors",   120,  360,  2895,  300, 22, "选择基础持力层")
+        .listing(soilEntries),
+    row<&C::Label1, 4>        ("Label1",     "factors",  3120,  360,   375,  255, 12, "b(m)")
+        .captions("dwidth"),
+    row<&C::dwidth>           ("dwidth",     "factors",  3600,  360,   735,  300, 14, "2.0")
+        .listing(widthEntries),
+    row<&C::Label1, 2>        ("Label1",     "factors",  4440,  360,   855,  255, 10, "γ(kN/m3)")
+        .captions("unitr"),
+    row<&C::unitr>            ("unitr",      "factors",  5280,  360,   495,  270, 18, "18")
+        .styled(S::alignRight),
+    row<&C::Label1, 0>        ("Label1",     "factors",   240,  840,   375,  255,  4, "ηb:")
+        .captions("altab"),
+    row<&C::altab>            ("altab",      "factors",   720,  840,   495,  255, 24),
+    row<&C::Label1, 1>        ("Label1",     "factors",  1440,  840,   375,  255,  5, "ηd:")
+        .captions("altad"),
+    row<&C::altad>            ("altad",      "factors",  2040,  840,   495,  255, 25),
+    row<&C::Label1, 5>        ("Label1",     "factors",  3120,  840,   375,  255, 13, "d(m)")
+        .captions("depth"),
+    row<&C::depth>            ("depth",      "factors",  3600,  840,   735,  300, 15, "1.5")
+        .listing(depthEntries),
+    row<&C::Label1, 3>        ("Label1",     "factors",  4320,  840,   975,  255, 11, "γ0(kN/m3)")
+        .captions("unitr0"),
+    row<&C::unitr0>           ("unitr0",     "factors",  5280,  840,   495,  270, 19, "20")
+        .styled(S::alignRight),
+    row<QLabel>               ("stdvalue",   "factors",   120, 1320,  1335,  255,  6, "标准值fk(kPa):")
+        .captions("fk"),
+    row<&C::fk>               ("fk",         "factors",  1440, 1320,   975,  300,  3, "120")
+        .listing(fkEntries),
+    row<QLabel>               ("results",    "factors",  2760, 1320,  2175,  255,  9, "地基承载力设计值f(kPa):")
+        .captions("f"),
+    row<&C::f>                ("f",          "factors",  5040, 1320,   615,  300, 17, "140.0")
+        .styled(S::noBorder | S::scrollBarColour),
+});
+// clang-format on
+static_assert(describesWindow(controls));
 
 } // namespace
 
-std::span<const ControlRow> foundControls()
+std::span<const ControlRow<FoundControls>> foundControls()
 {
     return controls;
 }

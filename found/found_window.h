@@ -1,9 +1,30 @@
-// The window of found: its settings and its controls, as a description.
+// The window of found: its settings, the controls its form reaches, and the
+// table of all its controls (found_window.cpp). No handler lives here.
 #pragma once
 
 #include "window_description.h"
 
+#include <array>
 #include <span>
 
+// The controls that the form's handlers and set-up reach, by their names.
+struct FoundControls {
+    PictureBox *Picture1 = nullptr;
+    ComboBox *SelCode = nullptr;
+    QLabel *CurrFomul = nullptr;
+    CommandButton *return_ = nullptr;
+    CommandButton *exit = nullptr;
+    ComboBox *SelSubsoil = nullptr;
+    std::array<QLabel *, 6> Label1{};
+    ComboBox *dwidth = nullptr;
+    TextBox *unitr = nullptr;
+    QLabel *altab = nullptr;
+    QLabel *altad = nullptr;
+    ComboBox *depth = nullptr;
+    TextBox *unitr0 = nullptr;
+    ComboBox *fk = nullptr;
+    TextBox *f = nullptr;
+};
+
 extern const WindowSettings foundWindow;
-std::span<const ControlRow> foundControls();
+std::span<const ControlRow<FoundControls>> foundControls();

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "found_form.h"
 
 #include <QApplication>
@@ -5,8 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.bearvane.found"));
-    installToolkitTranslation(app);
+    prepareApplication("invalid.bearvane.found");
     FoundForm form;
     form.show();
     return QApplication::exec();

@@ -1,7 +1,6 @@
-// calculateDesignValue on any finite inputs (the form stores only finite numbers:
-// toNumber's and the tables'):
-// - afterwards the stored width lies within 3..6 m, a width already there is
-//   kept, and no other input changes;
+// limitedWidth and designValue on any finite inputs (the form stores only finite
+// numbers: toNumber's and the tables'):
+// - the limited width lies within 3..6 m, and a width already there is kept;
 // - for inputs of an ordinary size (every magnitude up to 1E+100) f is finite;
 //   beyond that f may leave the double range, and the form shows a text instead.
 // A ninth byte, when there is one, takes ηb, ηd and d0 from the tables instead.
@@ -40,16 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const BearingInputs before = in;
-    const double f = calculateDesignValue(in);
+    in.b = limitedWidth(in.b);
+    const double f = designValue(in);
     const auto where = [&] { return describe(before) + QStringLiteral(" → f ") + fuzz::show(f); };
 
     if (!(in.b >= 3 && in.b <= 6))
-        fuzz::fail("the stored width lies within 3..6 m", where());
+        fuzz::fail("the limited width lies within 3..6 m", where());
     if (before.b >= 3 && before.b <= 6 && in.b != before.b)
         fuzz::fail("a width within 3..6 m is kept", where());
-    in.b = before.b;
-    if (std::memcmp(&in, &before, sizeof in) != 0)
-        fuzz::fail("only the width changes", where());
 
     bool ordinary = true;
     for (double v : {before.etaB, before.etaD, before.gamma, before.gamma0, before.b, before.d,

@@ -1,16 +1,13 @@
 #include "form1.h"
 
-#include "form1_window.h"
 #include "grades.h"
 #include "message.h"
-#include "section.h"
 #include "text_helpers.h"
 
 #include <QIcon>
 
-#include <array>
 #include <optional>
-#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -19,48 +16,20 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The message of a failed Run, its title, and the two verdicts.
+constexpr struct {
+    std::string_view title = "问题提示";
+    std::string_view runFailed = "请检查输入的原始数据后再试试";
+    std::string_view passed = "通过！";
+    std::string_view failed = "未通过！";
+} texts;
+
 } // namespace
 
 Form1::Form1(EndProgram endProgram)
-    : Form(form1Window, form1Controls(), std::move(endProgram))
+    : Form(form1Window, std::move(endProgram))
 {
-    const Controls &c = controls();
-    Frame1 = c.get<QGroupBox>("Frame1");
-    Frame2 = c.get<QGroupBox>("Frame2");
-    cmdrun = c.get<CommandButton>("cmdrun");
-    cmdexit = c.get<CommandButton>("cmdexit");
-    optjx = c.get<OptionButton>("optjx");
-    opttx = c.get<OptionButton>("opttx");
-    Label1 = c.get<QLabel>("Label1");
-    cbohnt = c.get<ComboBox>("cbohnt");
-    lblh = c.get<QLabel>("lblh");
-    txth = c.get<TextBox>("txth");
-    Label2 = c.get<QLabel>("Label2");
-    cbogj = c.get<ComboBox>("cbogj");
-    lblb = c.get<QLabel>("lblb");
-    txtb = c.get<TextBox>("txtb");
-    Label7 = c.get<QLabel>("Label7");
-    txtagl = c.get<TextBox>("txtagl");
-    Label5 = c.get<QLabel>("Label5");
-    txthi = c.get<TextBox>("txthi");
-    Label8 = c.get<QLabel>("Label8");
-    txtagy = c.get<TextBox>("txtagy");
-    Label6 = c.get<QLabel>("Label6");
-    txtbi = c.get<TextBox>("txtbi");
-    Label3 = c.get<QLabel>("Label3");
-    txtbcl = c.get<TextBox>("txtbcl");
-    Label9 = c.get<QLabel>("Label9");
-    txtmj = c.get<TextBox>("txtmj");
-    Label13 = c.get<QLabel>("Label13");
-    txtbcy = c.get<TextBox>("txtbcy");
-    Label10 = c.get<QLabel>("Label10");
-    txtysh = c.get<TextBox>("txtysh");
-    Label4 = c.get<QLabel>("Label4");
-    txtysgy = c.get<TextBox>("txtysgy");
-    Label11 = c.get<QLabel>("Label11");
-    txtysgl = c.get<TextBox>("txtysgl");
-    Label12 = c.get<QLabel>("Label12");
-    txtjg = c.get<TextBox>("txtjg");
+    createControls(form1Controls(), static_cast<Form1Controls &>(*this));
 
     setWindowIcon(QIcon(QStringLiteral(":/stress_check/kelvane.ico")));
 
@@ -70,6 +39,26 @@ Form1::Form1(EndProgram endProgram)
     connect(cmdexit, &CommandButton::clicked, this, &Form1::cmdexit_Click);
 
     Form_Load();
+}
+
+ScreenInputs Form1::screenInputs() const
+{
+    return {
+        .concrete = cbohnt->text(),
+        .steel = cbogj->text(),
+        .h = txth->text(),
+        .b = txtb->text(),
+        .hi = txthi->text(),
+        .bi = txtbi->text(),
+        .agl = txtagl->text(),
+        .agy = txtagy->text(),
+        .bcl = txtbcl->text(),
+        .bcy = txtbcy->text(),
+        .mj = txtmj->text(),
+        .kind = optjx->isChecked() ? SectionKind::rectangular
+            : opttx->isChecked()   ? SectionKind::tee
+                                   : SectionKind::none,
+    };
 }
 
 void Form1::Form_Load()
@@ -98,51 +87,20 @@ void Form1::opttx_Click()
 
 void Form1::cmdrun_Click()
 {
-    // Every step is computed before anything is written, so a failure leaves
+    // Everything is computed before anything is written, so a failure leaves
     // the four outputs as they were.
-    const auto run = [this]() -> std::optional<SectionResult> {
-        const ConcreteConstants concrete = lookupConcreteGrade(cbohnt->text().toStdString());
-        const int allowSteel = lookupSteelGrade(cbogj->text().toStdString());
-
-        // Read in the window's order: the section, the reinforcement, then the moment.
-        TypedSection typed{};
-        const std::array<std::pair<TextBox *, double *>, 9> boxes{{
-            {txth, &typed.h},
-            {txtb, &typed.b},
-            {txthi, &typed.hi},
-            {txtbi, &typed.bi},
-            {txtagl, &typed.agl},
-            {txtagy, &typed.agy},
-            {txtbcl, &typed.bcl},
-            {txtbcy, &typed.bcy},
-            {txtmj, &typed.mj},
-        }};
-        for (const auto &[box, value] : boxes) {
-            const std::optional<double> number = leadingNumber(box->text());
-            if (!number)
-                return std::nullopt;
-            *value = *number;
-        }
-        const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);
-        if (!input)
-            return std::nullopt;
-
-        const SectionKind kind = optjx->isChecked() ? SectionKind::rectangular
-            : opttx->isChecked()                    ? SectionKind::tee
-                                                    : SectionKind::none;
-        return computeSectionStresses(*input, kind);
-    };
-
-    const std::optional<SectionResult> result = run();
+    const ScreenInputs screen = screenInputs();
+    const std::optional<SectionInput> input = sectionInputFrom(screen);
+    const std::optional<SectionResult> result
+        = input ? computeSectionStresses(*input, screen.kind) : std::nullopt;
     if (!result) {
-        showMessage(QStringLiteral("请检查输入的原始数据后再试试"), QStringLiteral("问题提示"),
-                    MessageIcon::information);
+        showMessage(text(texts.runFailed), text(texts.title), MessageIcon::information);
         return;
     }
     txtysh->setText(formatGeneral(result->ysh));
     txtysgl->setText(formatGeneral(result->ysgl));
     txtysgy->setText(formatGeneral(result->ysgy));
-    txtjg->setText(result->passed ? QStringLiteral("通过！") : QStringLiteral("未通过！"));
+    txtjg->setText(text(result->passed ? texts.passed : texts.failed));
 }
 
 void Form1::cmdexit_Click()

@@ -1,9 +1,35 @@
-// The window of Kelvane: its settings and its controls, as a description.
+// The window of Kelvane: its settings, the controls its form reaches, and the
+// table of all its controls (form1_window.cpp). No handler lives here.
 #pragma once
 
 #include "window_description.h"
 
 #include <span>
 
+// The controls that the form's handlers reach, by their names.
+struct Form1Controls {
+    CommandButton *cmdrun = nullptr;
+    CommandButton *cmdexit = nullptr;
+    OptionButton *optjx = nullptr;
+    OptionButton *opttx = nullptr;
+    ComboBox *cbohnt = nullptr;
+    QLabel *lblh = nullptr;
+    TextBox *txth = nullptr;
+    ComboBox *cbogj = nullptr;
+    QLabel *lblb = nullptr;
+    TextBox *txtb = nullptr;
+    TextBox *txtagl = nullptr;
+    TextBox *txthi = nullptr;
+    TextBox *txtagy = nullptr;
+    TextBox *txtbi = nullptr;
+    TextBox *txtbcl = nullptr;
+    TextBox *txtmj = nullptr;
+    TextBox *txtbcy = nullptr;
+    TextBox *txtysh = nullptr;
+    TextBox *txtysgy = nullptr;
+    TextBox *txtysgl = nullptr;
+    TextBox *txtjg = nullptr;
+};
+
 extern const WindowSettings form1Window;
-std::span<const ControlRow> form1Controls();
+std::span<const ControlRow<Form1Controls>> form1Controls();

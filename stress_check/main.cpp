@@ -1,3 +1,4 @@
+#include "application.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -5,8 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.bearvane.kelvane"));
-    installToolkitTranslation(app);
+    prepareApplication("invalid.bearvane.kelvane");
     Form1 form;
     form.show();
     return QApplication::exec();

@@ -1,14 +1,17 @@
 // Driving a form as a user does, for the tests of both programs: clicks that go
-// through the window (where the focus rules live), and a recorder in place of
-// the message box.
+// through the window (where the focus rules live), typing into a box, picks
+// from a list by mouse and by keyboard, and a recorder in place of the message
+// box.
 #pragma once
 
+#include "controls.h"
 #include "message.h"
 
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
+
+#include <memory>
 
 // Records each message as "title|text", with "|information" for the icon.
 struct MessageRecorder {
@@ -21,8 +24,58 @@ struct MessageRecorder {
 };
 
 // A left click at `at` in `target` (its centre by default), sent to the window.
-inline void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {})
+void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {});
+
+// The form created with a recorder of its ends of the program, shown and
+// active; null when it did not become active.
+template<class F>
+std::unique_ptr<F> showForm(int &ended)
 {
-    const QPoint local = at.isNull() ? target->rect().center() : at;
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, target->mapTo(form, local));
+    auto form = std::make_unique<F>([&ended] { ++ended; });
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
 }
+
+// A control of the window by its name (and index in a control array), for the
+// controls no form member holds; null when there is none.
+template<class T>
+T *controlNamed(QWidget *form, const char *name, int index = -1)
+{
+    for (T *control : form->findChildren<T *>(QString::fromUtf8(name))) {
+        const QVariant at = control->property("index");
+        if (at.isValid() ? at.toInt() == index : index < 0)
+            return control;
+    }
+    return nullptr;
+}
+
+// A user at the form: every action goes where a user's would, the clicks
+// through the window, the keys to the control that has the focus.
+class FormDriver
+{
+public:
+    explicit FormDriver(QWidget *form = nullptr)
+        : form_(form)
+    {
+    }
+
+    void click(QWidget *target, QPoint at = {}) const { clickThroughWindow(form_, target, at); }
+    // A click on the drop-down arrow at the right end of the box.
+    void clickListArrow(ComboBox *box) const;
+    // Clicks into the box and types the text over all it holds (an empty text
+    // deletes it). False when the click did not give the box the focus.
+    bool type(QWidget *box, const QString &text) const;
+    // Opens the list by its arrow and clicks the entry. False when the list did
+    // not open and close again.
+    bool pickByMouse(ComboBox *box, int index) const;
+    // Clicks into the box, empties its text and goes Down from no entry to the
+    // entry.
+    void pickByKeyboard(ComboBox *box, int index) const;
+    void tab() const;
+    void backtab() const;
+
+private:
+    QWidget *form_;
+};

@@ -20,23 +20,6 @@
 #include <array>
 #include <utility>
 
-// SOAK_SEED and SOAK_EVENTS: a number from the environment, or the fallback.
-inline quint64 soakSetting(const char *name, quint64 fallback)
-{
-    bool ok = false;
-    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
-
-// For a test's initTestCase: a double-click time short enough that a click on a
-// list entry right after the list opened counts, and a window closed by its own
-// button that does not end the test.
-inline void prepareForRandomUser()
-{
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
 // A control's name, or for a part of one (the list of a combo box) its class
 // and the control it belongs to.
 inline QString nameOf(const QWidget *widget)

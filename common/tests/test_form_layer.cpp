@@ -1,6 +1,7 @@
 // The event and focus rules of the form layer, driven through a small window of
 // each kind of control, as a user drives it: keys to the focus widget, mouse
 // presses through the window.
+#include "application.h"
 #include "controls.h"
 #include "form.h"
 #include "form_driver.h"
@@ -18,50 +19,59 @@
 
 namespace {
 
-using K = ControlKind;
-
 const WindowSettings testWindow{"fixture", "Fixture", 6000, 4500, true};
 
-constexpr ControlRow testControls[] = {
-    {"first", -1, K::textBox, nullptr, 120, 120, 1500, 300, 0, ""},
-    {"combo", -1, K::comboBox, nullptr, 120, 600, 1500, 300, 1, ""},
-    {"other", -1, K::comboBox, nullptr, 1800, 600, 1500, 300, 2, "x"},
-    {"button", -1, K::commandButton, nullptr, 120, 1080, 1200, 375, 3, "按钮"},
-    {"label", -1, K::label, nullptr, 1800, 1080, 1200, 255, 9, "标签"},
-    {"group", -1, K::frame, nullptr, 120, 1560, 4000, 900, 10, "选项"},
-    {"optA", -1, K::optionButton, "group", 120, 300, 1200, 255, 4, "甲"},
-    {"optB", -1, K::optionButton, "group", 1800, 300, 1200, 255, 5, "乙"},
-    {"hidden", -1, K::textBox, nullptr, 120, 2600, 1500, 300, 6, ""},
-    {"picture", -1, K::pictureBox, nullptr, 1800, 2600, 600, 600, 7, nullptr},
-    {"last", -1, K::textBox, nullptr, 120, 3300, 1500, 300, 8, ""},
+struct TestControls {
+    TextBox *first = nullptr;
+    ComboBox *combo = nullptr;
+    ComboBox *other = nullptr;
+    CommandButton *button = nullptr;
+    OptionButton *optA = nullptr;
+    OptionButton *optB = nullptr;
+    TextBox *last = nullptr;
 };
 
+using C = TestControls;
+
+// clang-format off
+constexpr auto testControls = std::to_array<ControlRow<C>>({
+    row<&C::first>      ("first",   onWindow,  120,  120, 1500, 300,  0),
+    row<&C::combo>      ("combo",   onWindow,  120,  600, 1500, 300,  1),
+    row<&C::other>      ("other",   onWindow, 1800,  600, 1500, 300,  2, "x"),
+    row<&C::button>     ("button",  onWindow,  120, 1080, 1200, 375,  3, "按钮"),
+    row<QLabel>         ("label",   onWindow, 1800, 1080, 1200, 255,  9, "标签"),
+    row<QGroupBox>      ("group",   onWindow,  120, 1560, 4000, 900, 10, "选项"),
+    row<&C::optA>       ("optA",    "group",   120,  300, 1200, 255,  4, "甲"),
+    row<&C::optB>       ("optB",    "group",  1800,  300, 1200, 255,  5, "乙"),
+    row<TextBox>        ("hidden",  onWindow,  120, 2600, 1500, 300,  6),
+    row<PictureBox>     ("picture", onWindow, 1800, 2600,  600, 600,  7),
+    row<&C::last>       ("last",    onWindow,  120, 3300, 1500, 300,  8),
+});
+// clang-format on
+static_assert(describesWindow(testControls));
+
 // first rejects the text "bad" (Validate with cancel) and counts every Validate.
-class TestForm : public Form
+class TestForm : public Form, public TestControls
 {
 public:
     TestForm()
-        : Form(testWindow, testControls, [this] { ++ended; })
+        : Form(testWindow, [this] { ++ended; })
     {
+        createControls(testControls, static_cast<TestControls &>(*this));
         for (const char *entry : {"10", "20", "30"}) {
-            combo()->addEntry(QString::fromUtf8(entry), 0);
-            other()->addEntry(QString::fromUtf8(entry), 0);
+            combo->addEntry(QString::fromUtf8(entry), 0);
+            other->addEntry(QString::fromUtf8(entry), 0);
         }
-        focusRules().setValidator(edit("first"), [this](bool &cancel) {
+        focusRules().setValidator(first, [this](bool &cancel) {
             ++validations;
-            if (edit("first")->text() == QLatin1String("bad")) {
+            if (first->text() == QLatin1String("bad")) {
                 cancel = true;
                 showMessage(QStringLiteral("不对"), QStringLiteral("提示"), MessageIcon::none);
             }
         });
     }
 
-    QLineEdit *edit(const char *name) const { return controls().get<QLineEdit>(name); }
-    ComboBox *combo() const { return controls().get<ComboBox>("combo"); }
-    ComboBox *other() const { return controls().get<ComboBox>("other"); }
-    CommandButton *button() const { return controls().get<CommandButton>("button"); }
-    OptionButton *option(const char *name) const { return controls().get<OptionButton>(name); }
-    QWidget *widget(const char *name) const { return controls().widget(QString::fromUtf8(name)); }
+    QWidget *widget(const char *name) { return findChild<QWidget *>(QString::fromUtf8(name)); }
 
     int validations = 0;
     int ended = 0;
@@ -127,7 +137,7 @@ void FormLayerTest::cleanup()
 
 void FormLayerTest::firstTabStopHasFocusWhenShown()
 {
-    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    QCOMPARE(QApplication::focusWidget(), form->first);
 }
 
 void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions_data()
@@ -156,7 +166,7 @@ void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, forward);
-    QVERIFY(form->option("optA")->isChecked());
+    QVERIFY(form->optA->isChecked());
 
     QStringList backward;
     for (qsizetype i = 0; i < forward.size(); ++i) {
@@ -185,8 +195,8 @@ void FormLayerTest::cancelledValidateKeepsFocus()
 {
     QFETCH(QString, how);
     MessageRecorder recorder;
-    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
-    QWidget *first = form->widget("first");
+    QSignalSpy buttonClicks(form->button, &QPushButton::clicked);
+    QWidget *first = form->first;
     QTest::keyClicks(first, "bad");
 
     if (how == QLatin1String("tab"))
@@ -199,26 +209,26 @@ void FormLayerTest::cancelledValidateKeepsFocus()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() != form);
-        clickThroughWindow(form, form->button());
+        clickThroughWindow(form, form->button);
     } else {
         clickThroughWindow(form, form->widget(qPrintable(how)));
     }
 
     QCOMPARE(recorder.messages, QStringList{"提示|不对"});
     QCOMPARE(form->focusWidget(), first);
-    QCOMPARE(form->edit("first")->text(), QStringLiteral("bad"));
+    QCOMPARE(form->first->text(), QStringLiteral("bad"));
     QCOMPARE(buttonClicks.count(), 0);
-    QVERIFY(!form->option("optB")->isChecked());
+    QVERIFY(!form->optB->isChecked());
 }
 
 void FormLayerTest::acceptedValidateLetsFocusGo()
 {
     MessageRecorder recorder;
-    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
-    QTest::keyClicks(form->widget("first"), "good");
-    clickThroughWindow(form, form->button());
+    QSignalSpy buttonClicks(form->button, &QPushButton::clicked);
+    QTest::keyClicks(form->first, "good");
+    clickThroughWindow(form, form->button);
     QCOMPARE(form->validations, 1);
-    QCOMPARE(QApplication::focusWidget(), form->button());
+    QCOMPARE(QApplication::focusWidget(), form->button);
     QCOMPARE(buttonClicks.count(), 1);
     QVERIFY(recorder.messages.isEmpty());
 }
@@ -226,35 +236,35 @@ void FormLayerTest::acceptedValidateLetsFocusGo()
 void FormLayerTest::clickOnLabelIsNoFocusChange()
 {
     MessageRecorder recorder;
-    QTest::keyClicks(form->widget("first"), "bad");
+    QTest::keyClicks(form->first, "bad");
     clickThroughWindow(form, form->widget("label"));
     clickThroughWindow(form, form->widget("group"), QPoint(5, 5));
     QCOMPARE(form->validations, 0);
     QVERIFY(recorder.messages.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    QCOMPARE(QApplication::focusWidget(), form->first);
 }
 
 void FormLayerTest::clickOnFocusedControlDoesNotValidate()
 {
     MessageRecorder recorder;
-    QTest::keyClicks(form->widget("first"), "bad");
-    clickThroughWindow(form, form->widget("first"));
+    QTest::keyClicks(form->first, "bad");
+    clickThroughWindow(form, form->first);
     QCOMPARE(form->validations, 0);
-    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    QCOMPARE(QApplication::focusWidget(), form->first);
 }
 
 void FormLayerTest::cancelledValidateStopsOtherComboFromOpening()
 {
     MessageRecorder recorder;
-    QTest::keyClicks(form->widget("first"), "bad");
-    ComboBox *other = form->other();
+    QTest::keyClicks(form->first, "bad");
+    ComboBox *other = form->other;
     // The drop-down arrow sits at the right end of the box.
     clickThroughWindow(form, other, QPoint(other->width() - 5, other->height() / 2));
     QCOMPARE(recorder.messages.size(), 1);
     QVERIFY(!other->view()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    QCOMPARE(QApplication::focusWidget(), form->first);
 
-    form->edit("first")->setText(QStringLiteral("good"));
+    form->first->setText(QStringLiteral("good"));
     clickThroughWindow(form, other, QPoint(other->width() - 5, other->height() / 2));
     QVERIFY(other->view()->isVisible());
     other->hidePopup();
@@ -271,19 +281,19 @@ void FormLayerTest::enterAndSpacePressFocusedButton_data()
 void FormLayerTest::enterAndSpacePressFocusedButton()
 {
     QFETCH(int, key);
-    QSignalSpy buttonClicks(form->button(), &QPushButton::clicked);
+    QSignalSpy buttonClicks(form->button, &QPushButton::clicked);
     // Enter in a text box presses no button: neither button is a default.
-    QTest::keyClick(form->widget("first"), Qt::Key_Return);
+    QTest::keyClick(form->first, Qt::Key_Return);
     QCOMPARE(buttonClicks.count(), 0);
 
-    form->button()->setFocus();
-    QTest::keyClick(form->button(), Qt::Key(key));
+    form->button->setFocus();
+    QTest::keyClick(form->button, Qt::Key(key));
     QCOMPARE(buttonClicks.count(), 1);
 }
 
 void FormLayerTest::comboTypingNeitherCompletesNorInserts()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     QSignalSpy clicks(combo, &ComboBox::click);
     QSignalSpy changes(combo, &ComboBox::change);
     combo->setFocus();
@@ -302,7 +312,7 @@ void FormLayerTest::comboTypingNeitherCompletesNorInserts()
 
 void FormLayerTest::comboTypedOverHasNoEntry()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     combo->setListIndex(1);
     QCOMPARE(combo->text(), QStringLiteral("20"));
     combo->setFocus();
@@ -315,7 +325,7 @@ void FormLayerTest::comboTypedOverHasNoEntry()
 
 void FormLayerTest::comboListIndexFromCodeRaisesClick()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     QCOMPARE(combo->listIndex(), -1);
     QCOMPARE(combo->text(), QString());
     int indexSeenInClick = -2;
@@ -327,7 +337,7 @@ void FormLayerTest::comboListIndexFromCodeRaisesClick()
 
 void FormLayerTest::comboSetTextSelectsMatchingEntryOnly()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     QSignalSpy clicks(combo, &ComboBox::click);
     combo->setListIndex(0);
     combo->setText(QStringLiteral("提示文字"));
@@ -337,13 +347,13 @@ void FormLayerTest::comboSetTextSelectsMatchingEntryOnly()
     QCOMPARE(combo->listIndex(), 1);
     QCOMPARE(clicks.count(), 1);
     // The box created with "x" shows it with no entry selected.
-    QCOMPARE(form->other()->text(), QStringLiteral("x"));
-    QCOMPARE(form->other()->listIndex(), -1);
+    QCOMPARE(form->other->text(), QStringLiteral("x"));
+    QCOMPARE(form->other->listIndex(), -1);
 }
 
 void FormLayerTest::comboUpDownPick()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     QSignalSpy clicks(combo, &ComboBox::click);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
@@ -368,7 +378,7 @@ void FormLayerTest::comboUpDownPick()
 
 void FormLayerTest::comboMousePickInList()
 {
-    ComboBox *combo = form->combo();
+    ComboBox *combo = form->combo;
     QSignalSpy clicks(combo, &ComboBox::click);
     clickThroughWindow(form, combo, QPoint(combo->width() - 5, combo->height() / 2));
     QAbstractItemView *list = combo->view();
@@ -385,7 +395,7 @@ void FormLayerTest::comboMousePickInList()
 
 void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
 {
-    ComboBox *other = form->other();
+    ComboBox *other = form->other;
     other->setListIndex(0);
     QSignalSpy clicks(other, &ComboBox::click);
     const QPoint centre = other->rect().center();
@@ -395,7 +405,7 @@ void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
     QCOMPARE(other->listIndex(), 0);
     QCOMPARE(other->text(), QStringLiteral("10"));
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), form->widget("first"));
+    QCOMPARE(QApplication::focusWidget(), form->first);
     // A real (spontaneous) wheel event would give a box of Qt's default
     // WheelFocus the focus, past Validate; every control takes it by Tab and click only.
     for (QWidget *control : form->findChildren<QWidget *>()) {
@@ -406,8 +416,8 @@ void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
 
 void FormLayerTest::optionSelectedByFocusAndArrows()
 {
-    OptionButton *a = form->option("optA");
-    OptionButton *b = form->option("optB");
+    OptionButton *a = form->optA;
+    OptionButton *b = form->optB;
     QSignalSpy clicksA(a, &OptionButton::click);
     QSignalSpy clicksB(b, &OptionButton::click);
 
@@ -416,8 +426,8 @@ void FormLayerTest::optionSelectedByFocusAndArrows()
     QCOMPARE(clicksB.count(), 1);
 
     // Tab enters the group at its selected option.
-    form->widget("button")->setFocus();
-    QTest::keyClick(form->button(), Qt::Key_Tab);
+    form->button->setFocus();
+    QTest::keyClick(form->button, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), b);
 
     QTest::keyClick(b, Qt::Key_Left);
@@ -458,7 +468,7 @@ void FormLayerTest::realMessageBox()
 {
     QFETCH(int, icon);
     QFETCH(int, expectedIcon);
-    QWidget *last = form->widget("last");
+    QWidget *last = form->last;
     last->setFocus();
 
     QString title, text;

@@ -1,3 +1,4 @@
+#include "exact.h"
 #include "text_helpers.h"
 
 #include <QLocale>
@@ -71,7 +72,7 @@ void TextHelpersTest::numericText()
     QFETCH(double, value);
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(isNumericText(text), numeric);
-    QCOMPARE(toNumber(text), value);
+    COMPARE_EXACT(toNumber(text), value);
 }
 
 void TextHelpersTest::leadingNumberReads_data()
@@ -115,16 +116,16 @@ void TextHelpersTest::leadingNumberReads()
     const auto result = leadingNumber(text);
     QCOMPARE(result.has_value(), inRange);
     if (inRange)
-        QCOMPARE(*result, value);
+        COMPARE_EXACT(*result, value);
 }
 
 void TextHelpersTest::leadingNumberIgnoresLocale()
 {
     for (const char *name : {"C", "zh_CN", "en_US", "de_DE"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        QCOMPARE(leadingNumber("1.5").value(), 1.5);
-        QCOMPARE(leadingNumber("1,5").value(), 1.0);
-        QCOMPARE(leadingNumber("1.000").value(), 1.0);
+        COMPARE_EXACT(leadingNumber("1.5").value(), 1.5);
+        COMPARE_EXACT(leadingNumber("1,5").value(), 1.0);
+        COMPARE_EXACT(leadingNumber("1.000").value(), 1.0);
     }
 }
 

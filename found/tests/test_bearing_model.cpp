@@ -1,25 +1,25 @@
 #include "bearing_model.h"
+#include "exact.h"
 #include "text_helpers.h"
 
 #include <QLocale>
 #include <QTest>
 
 #include <cmath>
-#include <cstring>
 
 class BearingModelTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void designValue_data();
-    void designValue();
+    void designValues_data();
+    void designValues();
     void tablesAgreeWithTheirTexts();
     void lookupsOutsideTheTables();
     void extremeInputsLeaveTheRange();
 };
 
-void BearingModelTest::designValue_data()
+void BearingModelTest::designValues_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("soilClass");
@@ -62,7 +62,7 @@ void BearingModelTest::designValue_data()
                                 << "-110.0";
 }
 
-void BearingModelTest::designValue()
+void BearingModelTest::designValues()
 {
     QFETCH(int, code);
     QFETCH(int, soilClass);
@@ -77,13 +77,10 @@ void BearingModelTest::designValue()
 
     const SoilCoefficients *row = findSoilCoefficients(code, soilClass);
     QVERIFY(row);
-    BearingInputs inputs{row->etaB, row->etaD, gamma, gamma0, b, d, findDesignCode(code)->d0, fk};
-    const BearingInputs before = inputs;
-    QCOMPARE(calculateDesignValue(inputs), f);
-    QCOMPARE(inputs.b, limitedB);
-    // Only the width is written back.
-    inputs.b = before.b;
-    QVERIFY(std::memcmp(&inputs, &before, sizeof inputs) == 0);
+    COMPARE_EXACT(limitedWidth(b), limitedB);
+    const BearingInputs inputs{
+        row->etaB, row->etaD, gamma, gamma0, limitedB, d, findDesignCode(code)->d0, fk};
+    COMPARE_EXACT(designValue(inputs), f);
 
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     QCOMPARE(formatFixed(f, 1), shown);
@@ -94,12 +91,12 @@ void BearingModelTest::tablesAgreeWithTheirTexts()
     // The stored coefficients are the doubles nearest to the decimals shown.
     for (const SoilClass &soil : soilClasses) {
         for (const SoilCoefficients &row : soil.byCode) {
-            QCOMPARE(
-                row.etaB,
-                QLocale::c().toDouble(QString::fromUtf8(row.etaBText.data(), row.etaBText.size())));
-            QCOMPARE(
-                row.etaD,
-                QLocale::c().toDouble(QString::fromUtf8(row.etaDText.data(), row.etaDText.size())));
+            COMPARE_EXACT(row.etaB,
+                          QLocale::c().toDouble(QString::fromUtf8(row.etaBText.data(),
+                                                                  qsizetype(row.etaBText.size()))));
+            COMPARE_EXACT(row.etaD,
+                          QLocale::c().toDouble(QString::fromUtf8(row.etaDText.data(),
+                                                                  qsizetype(row.etaDText.size()))));
         }
     }
     QCOMPARE(findSoilCoefficients(2, 7)->etaD, 2.0);
@@ -109,6 +106,11 @@ void BearingModelTest::tablesAgreeWithTheirTexts()
     QCOMPARE(findDesignCode(1)->formulaText, std::string_view("f=fk+ηbγ(b-3)+ηdγ0(d-0.5)"));
 
     const BearingInputs defaults = defaultInputs();
+    // Until a soil class is chosen, ηb and ηd are class 1's.
+    COMPARE_EXACT(noSoilClass.etaB, findSoilCoefficients(1, 1)->etaB);
+    COMPARE_EXACT(noSoilClass.etaD, findSoilCoefficients(1, 1)->etaD);
+    QCOMPARE(noSoilClass.etaBText, std::string_view("0.0"));
+    QCOMPARE(noSoilClass.etaDText, std::string_view("1.0"));
     QCOMPARE(defaults.etaB, 0.0);
     QCOMPARE(defaults.etaD, 1.0);
     QCOMPARE(defaults.gamma, 18.0);
@@ -130,10 +132,10 @@ void BearingModelTest::lookupsOutsideTheTables()
 
 void BearingModelTest::extremeInputsLeaveTheRange()
 {
-    BearingInputs overflow{0, 1.0, 18, 1e200, 3, 1e200, 0.5, 120};
-    QVERIFY(std::isinf(calculateDesignValue(overflow)));
-    BearingInputs cancelling{3.0, 4.4, 1e308, 1e308, 6, 0.0, 0.5, 0};
-    QVERIFY(std::isnan(calculateDesignValue(cancelling)));
+    const BearingInputs overflow{0, 1.0, 18, 1e200, 3, 1e200, 0.5, 120};
+    QVERIFY(std::isinf(designValue(overflow)));
+    const BearingInputs cancelling{3.0, 4.4, 1e308, 1e308, 6, 0.0, 0.5, 0};
+    QVERIFY(std::isnan(designValue(cancelling)));
 }
 
 QTEST_GUILESS_MAIN(BearingModelTest)

@@ -1,9 +1,9 @@
 // The found window as a screen reader reads it: every input and every result
 // named by the caption beside it, the buttons by their captions, and the
 // values shown in labels readable under their names.
+#include "accessibility_check.h"
+#include "form_driver.h"
 #include "found_form.h"
-
-#include "accessible_names.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -23,80 +23,51 @@ private slots:
     void valueDisplayTextCanBeReadByCharacter();
 
 private:
-    FoundForm *form = nullptr;
+    std::unique_ptr<FoundForm> form;
+    int ended = 0;
 };
 
 void FoundAccessibilityTest::init()
 {
-    form = new FoundForm([] {});
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form = showForm<FoundForm>(ended);
+    QVERIFY(form);
 }
 
 void FoundAccessibilityTest::cleanup()
 {
-    delete form;
-    form = nullptr;
+    form.reset();
 }
 
 void FoundAccessibilityTest::controlsAreNamedByTheirCaptions_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QAccessible::Role>("role");
-
-    const auto row = [](const char *control, const char *caption, QAccessible::Role role) {
-        QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(caption) << role;
-    };
-    row("SelCode", "地基承载力使用规范：", QAccessible::ComboBox);
-    row("CurrFomul", "Bearvane公式： ", QAccessible::StaticText);
-    row("dwidth", "b(m)", QAccessible::ComboBox);
-    row("unitr", "γ(kN/m3)", QAccessible::EditableText);
-    row("altab", "ηb:", QAccessible::StaticText);
-    row("altad", "ηd:", QAccessible::StaticText);
-    row("depth", "d(m)", QAccessible::ComboBox);
-    row("unitr0", "γ0(kN/m3)", QAccessible::EditableText);
-    row("fk", "标准值fk(kPa):", QAccessible::ComboBox);
-    row("f", "地基承载力设计值f(kPa):", QAccessible::EditableText);
-    row("return", "返回", QAccessible::Button);
-    row("exit", "退出", QAccessible::Button);
+    addCaptionRows({
+        {"SelCode", "地基承载力使用规范：", QAccessible::ComboBox},
+        {"CurrFomul", "Bearvane公式： ", QAccessible::StaticText},
+        {"dwidth", "b(m)", QAccessible::ComboBox},
+        {"unitr", "γ(kN/m3)", QAccessible::EditableText},
+        {"altab", "ηb:", QAccessible::StaticText},
+        {"altad", "ηd:", QAccessible::StaticText},
+        {"depth", "d(m)", QAccessible::ComboBox},
+        {"unitr0", "γ0(kN/m3)", QAccessible::EditableText},
+        {"fk", "标准值fk(kPa):", QAccessible::ComboBox},
+        {"f", "地基承载力设计值f(kPa):", QAccessible::EditableText},
+        {"return", "返回", QAccessible::Button},
+        {"exit", "退出", QAccessible::Button},
+    });
 }
 
 void FoundAccessibilityTest::controlsAreNamedByTheirCaptions()
 {
-    QFETCH(QString, control);
-    QFETCH(QString, caption);
-    QFETCH(QAccessible::Role, role);
-
-    QWidget *widget = form->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    QCOMPARE(accessibleOf(widget)->role(), role);
-    if (role == QAccessible::Button) {
-        QCOMPARE(accessibleName(widget), caption);
-        return;
-    }
-    // The caption reaches every paired control as the label that labels it.
-    QCOMPARE(labelledBy(widget), caption);
-    // On Linux Qt names a combo box by the text it shows, as AT-SPI expects, and
-    // a screen reader announces the caption from the relation above; every other
-    // control carries the caption as its name.
-    if (role != QAccessible::ComboBox)
-        QCOMPARE(accessibleName(widget), caption);
+    checkNamedByCaption(form.get());
 }
 
 void FoundAccessibilityTest::everyBoxHasItsOwnLabel()
 {
     // The soil-class list is captioned by its frame alone, and the credit line
     // by nothing; every other box has a label of its own.
-    const QList<QWidget *> unlabelled{form->SelSubsoil, form->Company};
-    for (QWidget *box : form->findChildren<QWidget *>()) {
-        const bool isBox = qobject_cast<ComboBox *>(box)
-            || (qobject_cast<QLineEdit *>(box) && !qobject_cast<ComboBox *>(box->parentWidget()));
-        if (!isBox || unlabelled.contains(box))
-            continue;
-        QVERIFY2(qobject_cast<QLabel *>(labellingObject(box)), qPrintable(box->objectName()));
-    }
-    QCOMPARE(labellingObject(form->SelSubsoil), form->factors);
+    checkEveryBoxLabelled(form.get(),
+                          {form->SelSubsoil, controlNamed<TextBox>(form.get(), "Company")});
+    QCOMPARE(labellingObject(form->SelSubsoil), controlNamed<QGroupBox>(form.get(), "factors"));
 }
 
 void FoundAccessibilityTest::valueDisplaysKeepTheirNamesAsTheirValuesChange()

@@ -1,8 +1,8 @@
 // The found window driven as a user drives it: typing, Tab, clicks through the
 // window, picks from the lists by mouse and by keyboard.
+#include "exact.h"
 #include "form_driver.h"
 #include "found_form.h"
-#include "message.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -59,13 +59,12 @@ private slots:
     void enterOnReturnWhenShownEndsProgram();
 
 private:
-    void clickOn(QWidget *target, QPoint at = {});
-    void typeInto(QWidget *box, const QString &text);
-    void pickByMouse(ComboBox *box, int index);
-    void leaveWithTab();
+    void typeInto(QWidget *box, const QString &text) { QVERIFY(user.type(box, text)); }
+    void pickByMouse(ComboBox *box, int index) { QVERIFY(user.pickByMouse(box, index)); }
     QString focusName() const { return QApplication::focusWidget()->objectName(); }
 
-    FoundForm *form = nullptr;
+    std::unique_ptr<FoundForm> form;
+    FormDriver user;
     int ended = 0;
 };
 
@@ -80,60 +79,27 @@ void FoundFormTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     ended = 0;
-    form = new FoundForm([this] { ++ended; });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    form = showForm<FoundForm>(ended);
+    QVERIFY(form);
+    user = FormDriver(form.get());
 }
 
 void FoundFormTest::cleanup()
 {
-    delete form;
-    form = nullptr;
-}
-
-void FoundFormTest::clickOn(QWidget *target, QPoint at)
-{
-    clickThroughWindow(form, target, at);
-}
-
-void FoundFormTest::typeInto(QWidget *box, const QString &text)
-{
-    clickOn(box);
-    QCOMPARE(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
-
-void FoundFormTest::pickByMouse(ComboBox *box, int index)
-{
-    clickOn(box, QPoint(box->width() - 4, box->height() / 2));
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    QTRY_VERIFY(!list->isVisible());
-}
-
-void FoundFormTest::leaveWithTab()
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    form.reset();
 }
 
 void FoundFormTest::stateAfterLoading()
 {
     const BearingInputs &in = form->inputs();
-    QCOMPARE(in.etaB, 0.0);
-    QCOMPARE(in.etaD, 1.0);
-    QCOMPARE(in.gamma, 18.0);
-    QCOMPARE(in.gamma0, 20.0);
-    QCOMPARE(in.b, 2.0);
-    QCOMPARE(in.d, 1.5);
-    QCOMPARE(in.d0, 0.5);
-    QCOMPARE(in.fk, 120.0);
+    COMPARE_EXACT(in.etaB, 0.0);
+    COMPARE_EXACT(in.etaD, 1.0);
+    COMPARE_EXACT(in.gamma, 18.0);
+    COMPARE_EXACT(in.gamma0, 20.0);
+    COMPARE_EXACT(in.b, 2.0);
+    COMPARE_EXACT(in.d, 1.5);
+    COMPARE_EXACT(in.d0, 0.5);
+    COMPARE_EXACT(in.fk, 120.0);
 
     QCOMPARE(form->SelCode->listIndex(), 0);
     QCOMPARE(form->SelCode->text(), QStringLiteral("《建筑地基基础设计规范GB7-89》"));
@@ -171,13 +137,15 @@ void FoundFormTest::windowLayout()
     QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 
     // Inside the frame, places count from the frame's outer corner.
-    QCOMPARE(form->factors->geometry(), QRect(56, 56, 393, 113));
+    const auto *factors = controlNamed<QGroupBox>(form.get(), "factors");
+    QVERIFY(factors);
+    QCOMPARE(factors->geometry(), QRect(56, 56, 393, 113));
     QCOMPARE(form->f->geometry(), QRect(336, 88, 41, 20));
-    QCOMPARE(form->f->parentWidget(), form->factors);
-    QCOMPARE(form->Company->geometry(), QRect(8, 181, 313, 12));
+    QCOMPARE(form->f->parentWidget(), factors);
+    QCOMPARE(controlNamed<TextBox>(form.get(), "Company")->geometry(), QRect(8, 181, 313, 12));
     QCOMPARE(form->Label1.at(3)->text(), QStringLiteral("γ0(kN/m3)"));
     QCOMPARE(form->Label1.at(3)->geometry(), QRect(288, 56, 65, 17));
-    QCOMPARE(form->formu->text(), QStringLiteral("Bearvane公式： "));
+    QCOMPARE(controlNamed<QLabel>(form.get(), "formu")->text(), QStringLiteral("Bearvane公式： "));
     QCOMPARE(form->unitr->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(form->f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     QVERIFY(!form->f->hasFrame());
@@ -199,7 +167,7 @@ void FoundFormTest::tabCycle()
                             "unitr", "unitr0", "SelCode", "Company", "SelSubsoil", "return"};
     QStringList forward;
     for (int i = 0; i < cycle.size(); ++i) {
-        leaveWithTab();
+        user.tab();
         forward << focusName();
     }
     QCOMPARE(forward, cycle);
@@ -212,7 +180,7 @@ void FoundFormTest::tabCycle()
     QTest::keyClicks(form->Picture1, "12");
     QTest::keyClick(form->Picture1, Qt::Key_Return);
     QCOMPARE(ended, 0);
-    leaveWithTab();
+    user.tab();
     QCOMPARE(focusName(), QStringLiteral("f"));
 }
 
@@ -229,16 +197,16 @@ void FoundFormTest::codeChangeResetsClass()
     QCOMPARE(form->SelSubsoil->listIndex(), -1);
     QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
     QCOMPARE(form->altad->text(), QStringLiteral("1.0"));
-    QCOMPARE(form->inputs().etaB, 0.0);
-    QCOMPARE(form->inputs().etaD, 1.0);
-    QCOMPARE(form->inputs().d0, 1.5);
+    COMPARE_EXACT(form->inputs().etaB, 0.0);
+    COMPARE_EXACT(form->inputs().etaD, 1.0);
+    COMPARE_EXACT(form->inputs().d0, 1.5);
     // d stays 1.5, so the depth term is 0 now: f = fk.
     QCOMPARE(form->f->text(), QStringLiteral("120.0"));
 
     // Under code 2 class 9 gives ηd 4.0 (4.4 under code 1).
     pickByMouse(form->SelSubsoil, 8);
     QCOMPARE(form->altad->text(), QStringLiteral("4.0"));
-    QCOMPARE(form->inputs().etaD, 4.0);
+    COMPARE_EXACT(form->inputs().etaD, 4.0);
     QVERIFY(recorder.messages.isEmpty());
 }
 
@@ -249,7 +217,7 @@ void FoundFormTest::soilClassByMouseAndKeyboard()
     QTest::keyClick(form->SelSubsoil, Qt::Key_Down);
     QCOMPARE(form->SelSubsoil->text(), QStringLiteral("淤泥和淤泥质土fk≥50kPa"));
     QCOMPARE(form->altad->text(), QStringLiteral("1.1"));
-    QCOMPARE(form->inputs().etaD, 1.1);
+    COMPARE_EXACT(form->inputs().etaD, 1.1);
     // f = 120 + 1.1 × 20 × 1.0
     QCOMPARE(form->f->text(), QStringLiteral("142.0"));
 
@@ -301,13 +269,13 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
     const QString fBefore = form->f->text();
 
     if (leaveBy == QLatin1String("tab"))
-        leaveWithTab();
+        user.tab();
     else if (leaveBy == QLatin1String("backtab"))
         QTest::keyClick(control, Qt::Key_Backtab, Qt::ShiftModifier);
     else if (leaveBy == QLatin1String("fkArrow"))
-        clickOn(form->fk, QPoint(form->fk->width() - 4, form->fk->height() / 2));
+        user.clickListArrow(form->fk);
     else
-        clickOn(form->findChild<QWidget *>(leaveBy));
+        user.click(form->findChild<QWidget *>(leaveBy));
 
     QCOMPARE(recorder.messages, QStringList{message});
     QCOMPARE(QApplication::focusWidget(), control);
@@ -318,10 +286,10 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
     // The stored values stay the last accepted ones (a Calculate may have
     // limited the width), and f still shows the value they give.
     const BearingInputs &after = form->inputs();
-    QCOMPARE(after.gamma, before.gamma);
-    QCOMPARE(after.gamma0, before.gamma0);
-    QCOMPARE(after.d, before.d);
-    QCOMPARE(after.fk, before.fk);
+    COMPARE_EXACT(after.gamma, before.gamma);
+    COMPARE_EXACT(after.gamma0, before.gamma0);
+    COMPARE_EXACT(after.d, before.d);
+    COMPARE_EXACT(after.fk, before.fk);
     QVERIFY(after.b == before.b || (before.b == 2.0 && after.b == 3.0));
     QCOMPARE(form->f->text(), fBefore);
 }
@@ -352,11 +320,11 @@ void FoundFormTest::acceptedInputs()
     MessageRecorder recorder;
     QWidget *control = form->findChild<QWidget *>(box);
     typeInto(control, typed);
-    leaveWithTab();
+    user.tab();
     QVERIFY(recorder.messages.isEmpty());
     QVERIFY(QApplication::focusWidget() != control);
     QCOMPARE(form->f->text(), shownF);
-    QCOMPARE(form->inputs().b, 3.0);
+    COMPARE_EXACT(form->inputs().b, 3.0);
 }
 
 void FoundFormTest::widthIsLimitedButShownAsTyped()
@@ -364,8 +332,8 @@ void FoundFormTest::widthIsLimitedButShownAsTyped()
     MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8); // ηb 3.0
     typeInto(form->dwidth, QStringLiteral("7"));
-    leaveWithTab();
-    QCOMPARE(form->inputs().b, 6.0);
+    user.tab();
+    COMPARE_EXACT(form->inputs().b, 6.0);
     QCOMPARE(form->dwidth->text(), QStringLiteral("7"));
     // 120 + 3.0 × 18 × 3 + 4.4 × 20 × 1.0
     QCOMPARE(form->f->text(), QStringLiteral("370.0"));
@@ -373,7 +341,7 @@ void FoundFormTest::widthIsLimitedButShownAsTyped()
     form->dwidth->setFocus();
     QTest::keyClick(form->dwidth, Qt::Key_Down);
     QCOMPARE(form->dwidth->text(), QStringLiteral("1.0"));
-    QCOMPARE(form->inputs().b, 3.0);
+    COMPARE_EXACT(form->inputs().b, 3.0);
     QCOMPARE(form->f->text(), QStringLiteral("208.0"));
     QVERIFY(recorder.messages.isEmpty());
 }
@@ -383,12 +351,12 @@ void FoundFormTest::depthPickIsRaisedToD0()
     MessageRecorder recorder;
     pickByMouse(form->SelCode, 1);
     pickByMouse(form->depth, 0); // "1.0" under d0 1.5
-    QCOMPARE(form->inputs().d, 1.5);
+    COMPARE_EXACT(form->inputs().d, 1.5);
     QCOMPARE(form->depth->text(), QStringLiteral("1.0"));
     QVERIFY(recorder.messages.isEmpty());
 
     // Leaving the depth now rejects its text, which still reads 1.0.
-    leaveWithTab();
+    user.tab();
     QCOMPARE(recorder.messages, QStringList{tip("基础埋深应为数值且大于最小埋深！")});
     QCOMPARE(QApplication::focusWidget(), form->depth);
 }
@@ -396,11 +364,11 @@ void FoundFormTest::depthPickIsRaisedToD0()
 void FoundFormTest::fkFollowsEachKeystroke()
 {
     MessageRecorder recorder;
-    clickOn(form->fk);
+    user.click(form->fk);
     QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form->fk, Qt::Key_Delete);
     // Emptied: fk counts 0, f is the depth term alone.
-    QCOMPARE(form->inputs().fk, 0.0);
+    COMPARE_EXACT(form->inputs().fk, 0.0);
     QCOMPARE(form->f->text(), QStringLiteral("20.0"));
 
     QStringList shown;
@@ -416,7 +384,7 @@ void FoundFormTest::fkFollowsEachKeystroke()
     for (const char *notANumber : {"inf", "nan", "1e400"}) {
         QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(form->fk, notANumber);
-        QCOMPARE(form->inputs().fk, 0.0);
+        COMPARE_EXACT(form->inputs().fk, 0.0);
     }
     QCOMPARE(form->fk->listIndex(), -1);
     QVERIFY(recorder.messages.isEmpty());
@@ -446,36 +414,36 @@ void FoundFormTest::listEntriesReadUnderEveryLocale()
     MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8); // ηb 3.0, ηd 4.4
     pickByMouse(form->depth, 1); // "1.5"
-    QCOMPARE(form->inputs().d, 1.5);
+    COMPARE_EXACT(form->inputs().d, 1.5);
     pickByMouse(form->dwidth, 1); // "1.5"
-    QCOMPARE(form->inputs().b, 3.0);
+    COMPARE_EXACT(form->inputs().b, 3.0);
     pickByMouse(form->fk, 0); // "80"
-    QCOMPARE(form->inputs().fk, 80.0);
+    COMPARE_EXACT(form->inputs().fk, 80.0);
     // 80 + 4.4 × 20 × 1.0, shown in the locale's form
     QCOMPARE(form->f->text(), expectedF);
 
     // The initial texts pass their Validate untouched under every locale.
     form->dwidth->setFocus();
     form->dwidth->setText(QStringLiteral("2.0"));
-    leaveWithTab();
-    leaveWithTab();
+    user.tab();
+    user.tab();
     QVERIFY(recorder.messages.isEmpty());
-    QCOMPARE(form->inputs().b, 3.0);
-    QCOMPARE(form->inputs().d, 1.5);
+    COMPARE_EXACT(form->inputs().b, 3.0);
+    COMPARE_EXACT(form->inputs().d, 1.5);
 }
 
 void FoundFormTest::fOutsideTheDoubleRange()
 {
     MessageRecorder recorder;
     typeInto(form->unitr0, QStringLiteral("1e200"));
-    leaveWithTab();
+    user.tab();
     typeInto(form->depth, QStringLiteral("1e200"));
-    leaveWithTab();
+    user.tab();
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(form->f->text(), QStringLiteral("超出计算范围"));
 
     typeInto(form->depth, QStringLiteral("2"));
-    leaveWithTab();
+    user.tab();
     // The exact decimal of the double nearest to 1.5E+200, grouped.
     QVERIFY(form->f->text().startsWith(QStringLiteral("149,999,999,999,999,995")));
 }
@@ -488,18 +456,18 @@ void FoundFormTest::classPickWithoutCodeChangesNothing()
     pickByMouse(form->SelSubsoil, 8);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
-    QCOMPARE(form->inputs().etaB, 0.0);
-    QCOMPARE(form->inputs().b, 3.0); // Calculate ran all the same
+    COMPARE_EXACT(form->inputs().etaB, 0.0);
+    COMPARE_EXACT(form->inputs().b, 3.0); // Calculate ran all the same
     QCOMPARE(form->f->text(), QStringLiteral("140.0"));
 }
 
 void FoundFormTest::exitClosesAndReturnEnds()
 {
-    clickOn(form->return_);
+    user.click(form->return_);
     QCOMPARE(ended, 1);
     QVERIFY(form->isVisible());
 
-    clickOn(form->exit);
+    user.click(form->exit);
     QVERIFY(!form->isVisible());
     QCOMPARE(ended, 1);
 }

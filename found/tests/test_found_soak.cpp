@@ -14,17 +14,13 @@
 #include "bearing_model.h"
 #include "form_driver.h"
 #include "found_form.h"
-#include "random_user.h"
+#include "soak.h"
 #include "text_helpers.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <optional>
 
 namespace {
-
-constexpr int defaultEvents = 1000;
 
 // The message the control's Validate shows when the focus leaves it with the
 // text it holds now; empty when the text passes or the control has no Validate.
@@ -51,10 +47,13 @@ QString rejection(const FoundForm &form, const QWidget *control)
     return {};
 }
 
+// What f shows for the stored inputs; the form has limited the stored width
+// already, or the rule below on the width fails.
 QString shownF(const BearingInputs &stored)
 {
-    BearingInputs copy = stored;
-    const double f = calculateDesignValue(copy);
+    BearingInputs limited = stored;
+    limited.b = limitedWidth(stored.b);
+    const double f = designValue(limited);
     return std::isfinite(f) ? formatFixed(f, 1) : QStringLiteral("超出计算范围");
 }
 
@@ -77,100 +76,75 @@ void FoundSoakTest::initTestCase()
 
 void FoundSoakTest::randomEvents_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<quint64>("seed");
-    QTest::newRow("zh_CN") << "zh_CN" << quint64(1);
-    QTest::newRow("de_DE: a decimal comma") << "de_DE" << quint64(2);
-    QTest::newRow("C: no grouping") << "C" << quint64(3);
+    addSoakRows();
 }
 
 void FoundSoakTest::randomEvents()
 {
-    QFETCH(QString, locale);
-    QFETCH(quint64, seed);
-    seed = soakSetting("SOAK_SEED", seed);
-    const int events = int(soakSetting("SOAK_EVENTS", defaultEvents));
-    QLocale::setDefault(QLocale(locale));
-
+    const SoakRow row = startSoakRow();
     MessageRecorder recorder;
     int ended = 0;
     FoundForm form([&ended] { ++ended; });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    RandomUser user(&form, seed);
-    QStringList trail;
+    Soak soak(&form, row, "test_found_soak");
     bool computed = false;
     bool fTyped = false;
     int closes = 0;
     int rejections = 0;
-    for (int n = 1; n <= events; ++n) {
+    while (soak.current() < soak.events()) {
         QWidget *focusBefore = QApplication::focusWidget();
         const QString rejected = rejection(form, focusBefore);
         const qsizetype messagesBefore = recorder.messages.size();
         const QString fBefore = form.f->text();
 
-        const UserEvent event = user.act();
-        trail << QString::number(n) + QStringLiteral(": ") + event.what;
-        if (trail.size() > 12)
-            trail.removeFirst();
-        const auto failure = [&](const char *rule) {
-            const QWidget *focus = QApplication::focusWidget();
-            return QStringLiteral(
-                       "%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
-                       "Last events:\n  %7\nReplay: SOAK_SEED=%3 test_found_soak 'randomEvents:%8'")
-                .arg(QLatin1String(rule))
-                .arg(n)
-                .arg(seed)
-                .arg(locale, nameOf(focusBefore), nameOf(focus), trail.join(QStringLiteral("\n  ")),
-                     QString::fromUtf8(QTest::currentDataTag()))
-                .toUtf8();
-        };
+        const UserEvent event = soak.act();
 
         if (!form.isVisible()) {
             if (!rejected.isEmpty())
-                QFAIL(
-                    failure("The window closed while a control held a rejected text").constData());
+                QFAIL(soak.failure("The window closed while a control held a rejected text")
+                          .constData());
             ++closes;
             form.show();
             QVERIFY(QTest::qWaitForWindowActive(&form));
         }
-        if (QApplication::activePopupWidget())
-            QFAIL(failure("A list stayed open").constData());
-        if (QApplication::focusWidget() && QApplication::focusWidget()->window() != &form)
-            QFAIL(failure("The focus is outside the window").constData());
+        if (const char *rule = soak.commonRuleBroken())
+            QFAIL(soak.failure(rule).constData());
 
         // A change to f is the user's only when the keys went to f.
         if (form.f->text() != fBefore)
             fTyped = focusBefore == form.f && event.byKeyboard;
         if (!fTyped && form.f->text() != shownF(form.inputs()))
-            QFAIL(failure("f does not show the value the stored inputs give").constData());
+            QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
         const double b = form.inputs().b;
         const bool limited = b >= 3 && b <= 6;
         if (computed ? !limited : (!limited && b != defaultInputs().b))
-            QFAIL(failure("The stored width is outside 3..6 m").constData());
+            QFAIL(soak.failure("The stored width is outside 3..6 m").constData());
         computed = computed || limited;
 
         const QStringList shown = recorder.messages.mid(messagesBefore);
         if (!rejected.isEmpty()) {
             ++rejections;
             if (QApplication::focusWidget() != focusBefore)
-                QFAIL(failure("A control holding a rejected text lost the focus").constData());
+                QFAIL(soak.failure("A control holding a rejected text lost the focus").constData());
             if (event.tab && shown.size() != 1)
-                QFAIL(failure("Tab away from a rejected text did not show its message once")
+                QFAIL(soak.failure("Tab away from a rejected text did not show its message once")
                           .constData());
         }
         for (const QString &message : shown) {
             if (message != QStringLiteral("提示|") + rejected)
-                QFAIL(failure("A message that is not the rejection of the focused control")
+                QFAIL(soak.failure("A message that is not the rejection of the focused control")
                           .constData());
         }
     }
-    qInfo("seed %llu under %s: %d events, %d with a rejected text in focus, %lld messages, "
-          "%d closes by exit, %d ends by return",
-          seed, qPrintable(locale), events, rejections, qlonglong(recorder.messages.size()), closes,
-          ended);
+    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 messages, %3 closes by exit, "
+                               "%4 ends by return")
+                    .arg(rejections)
+                    .arg(recorder.messages.size())
+                    .arg(closes)
+                    .arg(ended));
 }
 
 QTEST_MAIN(FoundSoakTest)

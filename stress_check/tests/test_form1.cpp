@@ -39,52 +39,34 @@ private slots:
     void resizingMovesNoControl();
 
 private:
-    void clickOn(QWidget *target, QPoint at = {});
-    void type(QLineEdit *box, const QString &text);
+    void type(QLineEdit *box, const QString &text) { QVERIFY(user.type(box, text)); }
     void pickGrade(ComboBox *box, int index);
     QStringList outputs() const;
+    // A control no member of the form holds.
+    QWidget *named(const char *name) const { return controlNamed<QWidget>(form.get(), name); }
 
-    Form1 *form = nullptr;
+    std::unique_ptr<Form1> form;
+    FormDriver user;
     int ended = 0;
 };
 
 void Form1Test::init()
 {
     ended = 0;
-    form = new Form1([this] { ++ended; });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    form = showForm<Form1>(ended);
+    QVERIFY(form);
+    user = FormDriver(form.get());
 }
 
 void Form1Test::cleanup()
 {
-    delete form;
-    form = nullptr;
-}
-
-void Form1Test::clickOn(QWidget *target, QPoint at)
-{
-    clickThroughWindow(form, target, at);
-}
-
-void Form1Test::type(QLineEdit *box, const QString &text)
-{
-    clickOn(box);
-    QCOMPARE(QApplication::focusWidget(), box);
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
+    form.reset();
 }
 
 // Picks by keyboard: Down from no entry reaches the first one.
 void Form1Test::pickGrade(ComboBox *box, int index)
 {
-    clickOn(box);
-    box->setText(QString());
-    for (int i = 0; i <= index; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
+    user.pickByKeyboard(box, index);
     QCOMPARE(box->listIndex(), index);
 }
 
@@ -101,8 +83,8 @@ void Form1Test::openingLayoutAndFocus()
     QVERIFY(!form->opttx->isChecked());
     QVERIFY(!form->txthi->isVisible());
     QVERIFY(!form->txtbi->isVisible());
-    QVERIFY(form->Label5->isVisible());
-    QVERIFY(form->Label6->isVisible());
+    QVERIFY(named("Label5")->isVisible());
+    QVERIFY(named("Label6")->isVisible());
     QCOMPARE(form->lblh->text(), QStringLiteral("构件高度(m)"));
     QCOMPARE(form->lblb->text(), QStringLiteral("构件宽度(m)"));
 
@@ -134,13 +116,13 @@ void Form1Test::windowSettings()
     QCOMPARE(form->cmdrun->text(), QStringLiteral("运  行"));
     QCOMPARE(form->cmdexit->text(), QStringLiteral("退  出"));
     QCOMPARE(form->cmdrun->geometry(), QRect(176, 272, 81, 25));
-    QCOMPARE(form->Frame2->geometry(), QRect(0, 192, 353, 65));
+    QCOMPARE(named("Frame2")->geometry(), QRect(0, 192, 353, 65));
     QCOMPARE(form->txtjg->geometry(), QRect(280, 40, 65, 18));
-    QCOMPARE(form->txtjg->parentWidget(), form->Frame2);
+    QCOMPARE(form->txtjg->parentWidget(), named("Frame2"));
     // Labels lie beneath the boxes they run under.
-    const QObjectList &children = form->Frame1->children();
-    QVERIFY(children.indexOf(form->Label9) < children.indexOf(form->txtmj));
-    QVERIFY(children.indexOf(form->Label7) < children.indexOf(form->txtagl));
+    const QObjectList &children = named("Frame1")->children();
+    QVERIFY(children.indexOf(named("Label9")) < children.indexOf(form->txtmj));
+    QVERIFY(children.indexOf(named("Label7")) < children.indexOf(form->txtagl));
     QVERIFY(!form->cmdrun->isDefault() && !form->cmdexit->isDefault());
 }
 
@@ -162,7 +144,7 @@ void Form1Test::tabCycle()
     QFETCH(bool, tee);
     QFETCH(QStringList, cycle);
     if (tee)
-        clickOn(form->opttx);
+        user.click(form->opttx);
 
     QStringList forward;
     for (qsizetype i = 0; i < cycle.size(); ++i) {
@@ -226,7 +208,7 @@ void Form1Test::workedSections()
 
     MessageRecorder recorder;
     if (tee)
-        clickOn(form->opttx);
+        user.click(form->opttx);
     pickGrade(form->cbohnt, 1); // 20号: n 10, 9000 kPa
     pickGrade(form->cbogj, steel);
     const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
@@ -236,7 +218,7 @@ void Form1Test::workedSections()
         if (boxes[i]->isVisible())
             type(boxes[i], inputs[i]);
     }
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), expected);
     // A long result shows from its start (" 101000.4…"), not scrolled to its end.
@@ -274,7 +256,7 @@ void Form1Test::failures()
 
     MessageRecorder recorder;
     if (tee)
-        clickOn(form->opttx);
+        user.click(form->opttx);
     if (concrete >= 0)
         pickGrade(form->cbohnt, concrete);
     pickGrade(form->cbogj, 1);
@@ -302,7 +284,7 @@ void Form1Test::emptySteelGradeFails()
                              {form->txtbcy, "4"},
                              {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
 }
@@ -320,25 +302,25 @@ void Form1Test::failedRunKeepsEarlierOutputs()
                              {form->txtbcy, "4"},
                              {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     const QStringList good{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QCOMPARE(outputs(), good);
 
     type(form->txtb, QStringLiteral("0"));
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     QCOMPARE(recorder.messages, QStringList{failureMessage});
     QCOMPARE(outputs(), good);
 
     // A grade typed with an added blank matches no row.
     form->cbohnt->setText(QStringLiteral("20号 "));
     type(form->txtb, QStringLiteral("0.3"));
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(outputs(), good);
 
     // The same name typed exactly behaves as picked.
     form->cbohnt->setText(QStringLiteral("20号"));
-    clickOn(form->cmdrun);
+    user.click(form->cmdrun);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(outputs(), good);
 }
@@ -347,15 +329,15 @@ void Form1Test::switchingLayoutKeepsOutputsAndHiddenTexts()
 {
     MessageRecorder recorder;
     form->txtysh->setText(QStringLiteral("typed by hand"));
-    clickOn(form->opttx);
+    user.click(form->opttx);
     type(form->txthi, QStringLiteral("0.15"));
     type(form->txtbi, QStringLiteral("1.5"));
-    clickOn(form->optjx);
+    user.click(form->optjx);
     QVERIFY(!form->txthi->isVisible());
     QCOMPARE(form->txthi->text(), QStringLiteral("0.15"));
     QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
     QCOMPARE(form->txtysh->text(), QStringLiteral("typed by hand"));
-    clickOn(form->opttx);
+    user.click(form->opttx);
     QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
     QVERIFY(recorder.messages.isEmpty());
 }
@@ -378,19 +360,19 @@ void Form1Test::enterRunsOnlyOnTheRunButton()
 void Form1Test::exitEndsTheProgram()
 {
     MessageRecorder recorder;
-    clickOn(form->cmdrun);
-    clickOn(form->cmdexit);
+    user.click(form->cmdrun);
+    user.click(form->cmdexit);
     QCOMPARE(ended, 1);
 }
 
 void Form1Test::resizingMovesNoControl()
 {
     const QRect run = form->cmdrun->geometry();
-    const QRect frame = form->Frame1->geometry();
+    const QRect frame = named("Frame1")->geometry();
     form->resize(700, 500);
     QTRY_COMPARE(form->size(), QSize(700, 500));
     QCOMPARE(form->cmdrun->geometry(), run);
-    QCOMPARE(form->Frame1->geometry(), frame);
+    QCOMPARE(named("Frame1")->geometry(), frame);
     form->resize(200, 150);
     QTRY_COMPARE(form->size(), QSize(200, 150));
     QCOMPARE(form->cmdrun->geometry(), run);

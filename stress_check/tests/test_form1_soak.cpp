@@ -12,18 +12,13 @@
 // number of events.
 #include "form1.h"
 #include "form_driver.h"
-#include "grades.h"
-#include "random_user.h"
-#include "section.h"
+#include "run_input.h"
+#include "soak.h"
 #include "text_helpers.h"
-
-#include <QLocale>
 
 #include <optional>
 
 namespace {
-
-constexpr int defaultEvents = 1000;
 
 const QString failureMessage = QStringLiteral("问题提示|请检查输入的原始数据后再试试|information");
 
@@ -44,33 +39,11 @@ QStringList outputs(const Form1 &form)
 // empty when Run fails.
 std::optional<QStringList> freshOutputs(const Form1 &form)
 {
-    const ConcreteConstants concrete = lookupConcreteGrade(form.cbohnt->text().toStdString());
-    const int allowSteel = lookupSteelGrade(form.cbogj->text().toStdString());
-    TypedSection typed{};
-    const std::array<std::pair<const TextBox *, double *>, 9> boxes{{
-        {form.txth, &typed.h},
-        {form.txtb, &typed.b},
-        {form.txthi, &typed.hi},
-        {form.txtbi, &typed.bi},
-        {form.txtagl, &typed.agl},
-        {form.txtagy, &typed.agy},
-        {form.txtbcl, &typed.bcl},
-        {form.txtbcy, &typed.bcy},
-        {form.txtmj, &typed.mj},
-    }};
-    for (const auto &[box, value] : boxes) {
-        const std::optional<double> number = leadingNumber(box->text());
-        if (!number)
-            return std::nullopt;
-        *value = *number;
-    }
-    const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);
+    const ScreenInputs screen = form.screenInputs();
+    const std::optional<SectionInput> input = sectionInputFrom(screen);
     if (!input)
         return std::nullopt;
-    const SectionKind kind = form.optjx->isChecked() ? SectionKind::rectangular
-        : form.opttx->isChecked()                    ? SectionKind::tee
-                                                     : SectionKind::none;
-    const std::optional<SectionResult> result = computeSectionStresses(*input, kind);
+    const std::optional<SectionResult> result = computeSectionStresses(*input, screen.kind);
     if (!result)
         return std::nullopt;
     return QStringList{formatGeneral(result->ysh), formatGeneral(result->ysgl),
@@ -130,21 +103,12 @@ void Form1SoakTest::initTestCase()
 
 void Form1SoakTest::randomEvents_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<quint64>("seed");
-    QTest::newRow("zh_CN") << "zh_CN" << quint64(1);
-    QTest::newRow("de_DE: the inputs read alike") << "de_DE" << quint64(2);
-    QTest::newRow("C") << "C" << quint64(3);
+    addSoakRows();
 }
 
 void Form1SoakTest::randomEvents()
 {
-    QFETCH(QString, locale);
-    QFETCH(quint64, seed);
-    seed = soakSetting("SOAK_SEED", seed);
-    const int events = int(soakSetting("SOAK_EVENTS", defaultEvents));
-    QLocale::setDefault(QLocale(locale));
-
+    const SoakRow row = startSoakRow();
     MessageRecorder recorder;
     int ended = 0;
     Form1 form([&ended] { ++ended; });
@@ -153,45 +117,29 @@ void Form1SoakTest::randomEvents()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    RandomUser user(&form, seed, {form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
-    QStringList trail;
+    Soak soak(&form, row, "test_form1_soak", {form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
     int computed = 0;
     int failed = 0;
-    for (int n = 1; n <= events; ++n) {
-        if (n % restartEvery == 1)
-            putWorkedSection(form, n / restartEvery);
+    while (soak.current() < soak.events()) {
+        if (soak.current() % restartEvery == 0)
+            putWorkedSection(form, soak.current() / restartEvery);
         QWidget *focusBefore = QApplication::focusWidget();
         const QStringList before = outputs(form);
         const int runsBefore = runs;
         const qsizetype messagesBefore = recorder.messages.size();
 
-        const UserEvent event = user.act();
-        trail << QString::number(n) + QStringLiteral(": ") + event.what;
-        if (trail.size() > 12)
-            trail.removeFirst();
+        const UserEvent event = soak.act();
         const auto failure = [&](const char *rule) {
-            const QString text
-                = QStringLiteral("%1 after event %2 of seed %3 under %4 (focus %5 → %6).\n"
-                                 "Outputs before: %7\nOutputs now: %8\nLast events:\n  %9\n")
-                      .arg(QLatin1String(rule))
-                      .arg(n)
-                      .arg(seed)
-                      .arg(locale, nameOf(focusBefore), nameOf(QApplication::focusWidget()),
-                           before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|')),
-                           trail.join(QStringLiteral("\n  ")));
-            return (text
-                    + QStringLiteral("Replay: SOAK_SEED=%1 test_form1_soak 'randomEvents:%2'")
-                          .arg(seed)
-                          .arg(QString::fromUtf8(QTest::currentDataTag())))
-                .toUtf8();
+            return soak.failure(
+                rule,
+                QStringLiteral("Outputs before: %1\nOutputs now: %2")
+                    .arg(before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|'))));
         };
 
         if (!form.isVisible())
             QFAIL(failure("The window closed").constData());
-        if (QApplication::activePopupWidget())
-            QFAIL(failure("A list stayed open").constData());
-        if (QApplication::focusWidget() && QApplication::focusWidget()->window() != &form)
-            QFAIL(failure("The focus is outside the window").constData());
+        if (const char *rule = soak.commonRuleBroken())
+            QFAIL(failure(rule).constData());
         if (!layoutFollowsOption(form))
             QFAIL(failure("The layout does not follow the selected option").constData());
 
@@ -223,8 +171,10 @@ void Form1SoakTest::randomEvents()
                 QFAIL(failure("An output changed without a Run").constData());
         }
     }
-    qInfo("seed %llu under %s: %d events, %d Runs that computed, %d that failed, %d ends by exit",
-          seed, qPrintable(locale), events, computed, failed, ended);
+    soak.report(QStringLiteral("%1 Runs that computed, %2 that failed, %3 ends by exit")
+                    .arg(computed)
+                    .arg(failed)
+                    .arg(ended));
 }
 
 QTEST_MAIN(Form1SoakTest)

@@ -2,6 +2,7 @@
 // cracked-section stresses with their flooring and verdict, and the arithmetic
 // failures. Stresses are compared as exact doubles.
 
+#include "exact.h"
 #include "grades.h"
 #include "section.h"
 
@@ -14,14 +15,6 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-
-// QCOMPARE compares doubles fuzzily; the figures here are fixed to the last bit.
-#define COMPARE_EXACT(actual, expected) \
-    QVERIFY2((actual) == (expected), \
-             qPrintable(QStringLiteral("%1 is %2, expected %3") \
-                            .arg(QLatin1String(#actual)) \
-                            .arg(double(actual), 0, 'g', 17) \
-                            .arg(double(expected), 0, 'g', 17)))
 
 namespace {
 
@@ -55,7 +48,7 @@ SectionInput changed(SectionInput input, Change change)
 
 } // namespace
 
-class TestStressCore : public QObject
+class StressCoreTest : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +83,7 @@ private slots:
 // The names are spelled here by code point, so a look-alike character in the
 // tables (a Latin I, a compatibility ideograph) shows up; the order is the order
 // of the lists.
-void TestStressCore::gradeNames()
+void StressCoreTest::gradeNames()
 {
     constexpr std::array<std::string_view, 6> concreteNames{"15\u53F7", "20\u53F7", "25\u53F7",
                                                             "30\u53F7", "40\u53F7", "50\u53F7"};
@@ -103,7 +96,7 @@ void TestStressCore::gradeNames()
         QVERIFY2(steelGrades[i].name == steelNames[i], qPrintable(QString::number(i)));
 }
 
-void TestStressCore::concreteLookup_data()
+void StressCoreTest::concreteLookup_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("allowConcrete");
@@ -124,7 +117,7 @@ void TestStressCore::concreteLookup_data()
     QTest::newRow("steel 5号 is not concrete") << QByteArray("5号") << 0 << 0;
 }
 
-void TestStressCore::concreteLookup()
+void StressCoreTest::concreteLookup()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, allowConcrete);
@@ -135,7 +128,7 @@ void TestStressCore::concreteLookup()
     QCOMPARE(constants.modRatio, modRatio);
 }
 
-void TestStressCore::steelLookup_data()
+void StressCoreTest::steelLookup_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("allowSteel");
@@ -151,7 +144,7 @@ void TestStressCore::steelLookup_data()
     QTest::newRow("concrete 20号 is not steel") << QByteArray("20号") << 0;
 }
 
-void TestStressCore::steelLookup()
+void StressCoreTest::steelLookup()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, allowSteel);
@@ -161,7 +154,7 @@ void TestStressCore::steelLookup()
 
 // Areas go from cm2 to m2, covers from cm to m, and h0 is taken from the converted
 // cover: 0.6 - 0.04 rounds to just below 0.56.
-void TestStressCore::conversion()
+void StressCoreTest::conversion()
 {
     const std::optional<SectionInput> input = toSectionInput({.h = 0.6,
                                                               .b = 0.3,
@@ -189,7 +182,7 @@ void TestStressCore::conversion()
     COMPARE_EXACT(input->allowSteel, 185000.0);
 }
 
-void TestStressCore::conversionBeyondRange_data()
+void StressCoreTest::conversionBeyondRange_data()
 {
     QTest::addColumn<double>("h");
     QTest::addColumn<double>("bcl");
@@ -200,7 +193,7 @@ void TestStressCore::conversionBeyondRange_data()
     QTest::newRow("h - bcl below the double range") << -DBL_MAX << 1e308 << false;
 }
 
-void TestStressCore::conversionBeyondRange()
+void StressCoreTest::conversionBeyondRange()
 {
     QFETCH(double, h);
     QFETCH(double, bcl);
@@ -214,7 +207,7 @@ void TestStressCore::conversionBeyondRange()
 
 // The worked sections, then sections whose moment puts a stress within a bit or
 // two of a thousandth, where the flooring shows how each cube is evaluated.
-void TestStressCore::sectionStresses_data()
+void StressCoreTest::sectionStresses_data()
 {
     QTest::addColumn<TypedSection>("typed");
     QTest::addColumn<int>("allowSteel");
@@ -280,7 +273,7 @@ void TestStressCore::sectionStresses_data()
         << 185000 << SectionKind::tee << 14959.099 << 250133.656 << 0.0 << false;
 }
 
-void TestStressCore::sectionStresses()
+void StressCoreTest::sectionStresses()
 {
     QFETCH(TypedSection, typed);
     QFETCH(int, allowSteel);
@@ -301,7 +294,7 @@ void TestStressCore::sectionStresses()
 
 // The verdict compares the floored stresses, equality passes, and the one steel
 // allowable bounds both steel stresses.
-void TestStressCore::verdict_data()
+void StressCoreTest::verdict_data()
 {
     QTest::addColumn<SectionInput>("input");
     QTest::addColumn<bool>("passed");
@@ -334,7 +327,7 @@ void TestStressCore::verdict_data()
         }) << true;
 }
 
-void TestStressCore::verdict()
+void StressCoreTest::verdict()
 {
     QFETCH(SectionInput, input);
     QFETCH(bool, passed);
@@ -345,7 +338,7 @@ void TestStressCore::verdict()
     QCOMPARE(result->passed, passed);
 }
 
-void TestStressCore::failures_data()
+void StressCoreTest::failures_data()
 {
     QTest::addColumn<SectionInput>("input");
     QTest::addColumn<SectionKind>("kind");
@@ -407,7 +400,7 @@ void TestStressCore::failures_data()
         << changed(rectangular, [](SectionInput &s) { s.mj = 1e303; }) << SectionKind::rectangular;
 }
 
-void TestStressCore::failures()
+void StressCoreTest::failures()
 {
     QFETCH(SectionInput, input);
     QFETCH(SectionKind, kind);
@@ -415,7 +408,7 @@ void TestStressCore::failures()
     QVERIFY(!computeSectionStresses(input, kind).has_value());
 }
 
-void TestStressCore::noSection_data()
+void StressCoreTest::noSection_data()
 {
     QTest::addColumn<SectionInput>("input");
 
@@ -431,7 +424,7 @@ void TestStressCore::noSection_data()
         << changed(converted(rectangularTyped), [](SectionInput &s) { s.mj = DBL_MAX; });
 }
 
-void TestStressCore::noSection()
+void StressCoreTest::noSection()
 {
     QFETCH(SectionInput, input);
 
@@ -443,7 +436,7 @@ void TestStressCore::noSection()
     QVERIFY(result->passed);
 }
 
-void TestStressCore::zeroMoment_data()
+void StressCoreTest::zeroMoment_data()
 {
     QTest::addColumn<SectionInput>("input");
     QTest::addColumn<SectionKind>("kind");
@@ -463,7 +456,7 @@ void TestStressCore::zeroMoment_data()
         }) << SectionKind::rectangular;
 }
 
-void TestStressCore::zeroMoment()
+void StressCoreTest::zeroMoment()
 {
     QFETCH(SectionInput, input);
     QFETCH(SectionKind, kind);
@@ -479,7 +472,7 @@ void TestStressCore::zeroMoment()
 
 // With bi = 2, n = 8, As = 0.0625 m2 and h0 = 1 the first axis is exactly 0.5 m.
 // A zero rib width makes the web case fail, so a result proves the flange case ran.
-void TestStressCore::axisAtFlangeHeightTakesFlangeCase()
+void StressCoreTest::axisAtFlangeHeightTakesFlangeCase()
 {
     const SectionInput atAxis{.h = 1,
                               .b = 0,
@@ -510,7 +503,7 @@ void TestStressCore::axisAtFlangeHeightTakesFlangeCase()
 
 // With the flange as wide as the rib the web case solves the flange case's equation
 // again; the floored stresses agree with those of a flange deep enough to hold the axis.
-void TestStressCore::webCaseWithFlangeAsWideAsRibFindsSameAxis()
+void StressCoreTest::webCaseWithFlangeAsWideAsRibFindsSameAxis()
 {
     const SectionInput web = changed(converted(webTyped), [](SectionInput &s) { s.b = s.bi; });
     const SectionInput flange = changed(web, [](SectionInput &s) { s.hi = 10; });
@@ -524,7 +517,7 @@ void TestStressCore::webCaseWithFlangeAsWideAsRibFindsSameAxis()
     COMPARE_EXACT(webResult->ysgl, flangeResult->ysgl);
 }
 
-void TestStressCore::flooring_data()
+void StressCoreTest::flooring_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<std::optional<double>>("floored");
@@ -540,7 +533,7 @@ void TestStressCore::flooring_data()
     QTest::newRow("times 1000 below the double range fails") << -1e306 << std::optional<double>();
 }
 
-void TestStressCore::flooring()
+void StressCoreTest::flooring()
 {
     QFETCH(double, value);
     QFETCH(std::optional<double>, floored);
@@ -553,5 +546,5 @@ void TestStressCore::flooring()
     }
 }
 
-QTEST_APPLESS_MAIN(TestStressCore)
+QTEST_APPLESS_MAIN(StressCoreTest)
 #include "test_stress_core.moc"

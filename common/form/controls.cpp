@@ -6,10 +6,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-TextBox::TextBox(const QString &text, QWidget *parent)
+TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    setText(text);
 }
 
 void TextBox::setText(const QString &text)
@@ -142,15 +141,20 @@ OptionButton::OptionButton(QWidget *parent)
     });
 }
 
-void OptionButton::focusInEvent(QFocusEvent *event)
+void OptionButton::focusArrives()
 {
-    QRadioButton::focusInEvent(event);
     if (!isChecked())
         setChecked(true);
 }
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    focusArrives();
+}
+
+CommandButton::CommandButton(QWidget *parent)
+    : QPushButton(parent)
 {
     // In a plain window a push button ignores Enter unless it is auto-default.
     setAutoDefault(true);

@@ -16,7 +16,7 @@ class TextBox : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit TextBox(const QString &text, QWidget *parent = nullptr);
+    explicit TextBox(QWidget *parent = nullptr);
 
     void setText(const QString &text);
 };
@@ -76,6 +76,11 @@ class OptionButton : public QRadioButton
 public:
     explicit OptionButton(QWidget *parent = nullptr);
 
+    // The option gets the focus: from its focus-in, and from the focus rules
+    // when they give it the focus before the window is active, which delivers
+    // the focus-in only later.
+    void focusArrives();
+
 signals:
     void click();
 
@@ -89,7 +94,7 @@ class CommandButton : public QPushButton
     Q_OBJECT
 
 public:
-    explicit CommandButton(const QString &caption, QWidget *parent = nullptr);
+    explicit CommandButton(QWidget *parent = nullptr);
 };
 
 // A picture box: shows its image from the top-left corner at the image's own

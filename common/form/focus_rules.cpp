@@ -71,10 +71,9 @@ QWidget *FocusRules::stopOf(QWidget *widget) const
 void FocusRules::giveFocus(QWidget *stop, Qt::FocusReason reason)
 {
     stop->setFocus(reason);
-    // The window may not be active yet, so the focus-in event may come later;
-    // an option button that gets the focus is selected now.
-    if (auto *option = qobject_cast<OptionButton *>(stop); option && !option->isChecked())
-        option->setChecked(true);
+    // The window may not be active yet, and then the focus-in comes later.
+    if (auto *option = qobject_cast<OptionButton *>(stop))
+        option->focusArrives();
 }
 
 void FocusRules::focusFirst()

@@ -1,16 +1,11 @@
 #include "form.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTranslator>
 
-Form::Form(const WindowSettings &window, std::span<const ControlRow> controls,
-           EndProgram endProgram)
-    : controls_(buildControls(this, controls))
-    , focusRules_(new FocusRules(this, controls_.tabStops))
-    , endProgram_(std::move(endProgram))
+Form::Form(const WindowSettings &window, EndProgram endProgram)
+    : endProgram_(std::move(endProgram))
 {
     setObjectName(QString::fromUtf8(window.name));
     setWindowTitle(QString::fromUtf8(window.caption));
@@ -30,6 +25,11 @@ Form::Form(const WindowSettings &window, std::span<const ControlRow> controls,
     }
 }
 
+void Form::createFocusRules(QVector<QWidget *> tabStops)
+{
+    focusRules_ = new FocusRules(this, std::move(tabStops));
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -44,15 +44,4 @@ void Form::showEvent(QShowEvent *event)
 void quitApplication()
 {
     QCoreApplication::exit(0);
-}
-
-bool installToolkitTranslation(QCoreApplication &application)
-{
-    auto *translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }

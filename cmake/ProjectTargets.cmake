@@ -1,0 +1,53 @@
+# The project's own targets. Each links project_options, so that every file of
+# the project compiles with the warnings on and without fused multiply-adds.
+
+# A static library of the project's code, with its folder as the include path
+# of whatever links it.
+#   add_project_library(NAME SOURCES... [LIBRARIES...])
+function(add_project_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_library(${name} STATIC ${arg_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_options)
+endfunction()
+
+# A program of the project.
+#   add_project_executable(NAME SOURCES... [LIBRARIES...])
+function(add_project_executable name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  qt_add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} project_options)
+endfunction()
+
+# A QtTest program registered with CTest. It links what it tests (LIBRARIES)
+# and Qt Test; LABELS and ENVIRONMENT are those of the test. With RUNS, the
+# program is registered once for each "SUFFIX=VARIABLE=VALUE" entry, as
+# NAME_SUFFIX, with that variable set.
+#   add_project_test(NAME SOURCES... [LIBRARIES...] [LABELS...] [ENVIRONMENT...] [RUNS...])
+function(add_project_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT;RUNS")
+  add_project_executable(${name} SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} Qt6::Test)
+  set(tests "")
+  if(arg_RUNS)
+    foreach(run IN LISTS arg_RUNS)
+      string(FIND "${run}" "=" at)
+      string(SUBSTRING "${run}" 0 ${at} suffix)
+      math(EXPR after "${at} + 1")
+      string(SUBSTRING "${run}" ${after} -1 setting)
+      add_test(NAME ${name}_${suffix} COMMAND ${name})
+      set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${setting}")
+      list(APPEND tests ${name}_${suffix})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    list(APPEND tests ${name})
+  endif()
+  foreach(test IN LISTS tests)
+    if(arg_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${arg_LABELS}")
+    endif()
+    if(arg_ENVIRONMENT)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
+    endif()
+  endforeach()
+endfunction()

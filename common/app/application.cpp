@@ -1,0 +1,23 @@
+#include "application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void prepareApplication(const char *desktopFileName)
+{
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
+    installToolkitTranslation(*QCoreApplication::instance());
+}
+
+bool installToolkitTranslation(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

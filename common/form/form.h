@@ -1,0 +1,50 @@
+// The window of a form: its settings, its controls created from the window's
+// description, and the focus rules of FocusRules. The program's form class
+// derives from Form and from the window's controls struct, so that its handlers
+// name each control by its own name; its constructor creates the controls.
+#pragma once
+
+#include "focus_rules.h"
+#include "window_description.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <type_traits>
+
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Ends the program at once; tests put a recorder in its place.
+    using EndProgram = std::function<void()>;
+
+    Form(const WindowSettings &window, EndProgram endProgram);
+
+protected:
+    // Creates the window's controls, each bound one stored in its member of
+    // `controls`, and the focus rules over those that take the focus.
+    template<class Controls>
+    void createControls(std::span<const ControlRow<std::type_identity_t<Controls>>> rows,
+                        Controls &controls)
+    {
+        createFocusRules(buildControls(this, rows, controls));
+    }
+
+    FocusRules &focusRules() { return *focusRules_; }
+    void endProgram() { endProgram_(); }
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createFocusRules(QVector<QWidget *> tabStops);
+
+    FocusRules *focusRules_ = nullptr;
+    EndProgram endProgram_;
+    bool shownBefore_ = false;
+};
+
+// Quits the application's event loop.
+void quitApplication();

@@ -1,0 +1,149 @@
+#include "window_description.h"
+
+#include "accessibility.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace {
+
+QString textOf(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+void applyColours(QWidget *widget, unsigned style)
+{
+    QPalette::ColorRole role = QPalette::NoRole;
+    if (style & ControlStyle::scrollBarColour)
+        role = QPalette::Midlight;
+    else if (style & ControlStyle::buttonShadowColour)
+        role = QPalette::Dark;
+    if (role == QPalette::NoRole)
+        return;
+    QPalette palette = widget->palette();
+    const QColor colour = palette.color(role);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool takesFocus(ControlKind kind)
+{
+    return kind != ControlKind::label && kind != ControlKind::frame;
+}
+
+} // namespace
+
+void setUpControl(QLabel *label, const ControlSpec &spec, bool showsValue)
+{
+    if (showsValue)
+        markAsValueDisplay(label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(textOf(spec.text));
+}
+
+void setUpControl(TextBox *box, const ControlSpec &spec, bool)
+{
+    box->setText(textOf(spec.text));
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setFrame(!(spec.style & ControlStyle::noBorder));
+    box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void setUpControl(ComboBox *combo, const ControlSpec &spec, bool)
+{
+    combo->setText(textOf(spec.text));
+    for (const ListEntry &entry : spec.entries)
+        combo->addEntry(textOf(entry.text), entry.itemData);
+}
+
+void setUpControl(CommandButton *button, const ControlSpec &spec, bool)
+{
+    button->setText(textOf(spec.text));
+}
+
+void setUpControl(OptionButton *option, const ControlSpec &spec, bool)
+{
+    option->setText(textOf(spec.text));
+}
+
+void setUpControl(QGroupBox *frame, const ControlSpec &spec, bool)
+{
+    frame->setTitle(textOf(spec.text));
+}
+
+void setUpControl(PictureBox *, const ControlSpec &, bool) { }
+
+namespace detail {
+
+ControlBuilder::ControlBuilder(QWidget *window)
+    : window_(window)
+{
+    installValueDisplayAccessibility();
+}
+
+void ControlBuilder::announce(const ControlSpec &spec)
+{
+    if (!spec.buddy.empty())
+        captioned_.push_back(spec.buddy);
+}
+
+QWidget *ControlBuilder::find(std::string_view name, int index) const
+{
+    const auto found = std::find_if(placed_.begin(), placed_.end(), [&](const auto &entry) {
+        return entry.first->name == name && entry.first->index == index;
+    });
+    return found == placed_.end() ? nullptr : found->second;
+}
+
+QWidget *ControlBuilder::containerOf(const ControlSpec &spec) const
+{
+    return spec.container.empty() ? window_ : find(spec.container, -1);
+}
+
+bool ControlBuilder::showsValue(const ControlSpec &spec) const
+{
+    return spec.kind == ControlKind::label
+        && std::find(captioned_.begin(), captioned_.end(), spec.name) != captioned_.end();
+}
+
+void ControlBuilder::place(const ControlSpec &spec, QWidget *control)
+{
+    control->setObjectName(textOf(spec.name));
+    if (spec.index >= 0)
+        control->setProperty("index", spec.index);
+    control->setGeometry(twips(spec.left), twips(spec.top), twips(spec.width), twips(spec.height));
+    applyColours(control, spec.style);
+    control->setFocusPolicy(takesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    placed_.emplace_back(&spec, control);
+}
+
+QVector<QWidget *> ControlBuilder::finish()
+{
+    std::map<int, QWidget *> stopsByTabIndex;
+    for (const auto &[spec, control] : placed_) {
+        if (takesFocus(spec->kind))
+            stopsByTabIndex[spec->tabIndex] = control;
+        // Each label passes its caption on to the control it captions, also after
+        // a handler has switched the caption.
+        if (auto *label = qobject_cast<QLabel *>(control); label && !spec->buddy.empty())
+            label->setBuddy(find(spec->buddy, -1));
+    }
+    for (const auto &[spec, control] : placed_) {
+        if (spec->kind == ControlKind::label)
+            control->lower();
+    }
+    QVector<QWidget *> stops;
+    for (const auto &[tabIndex, control] : stopsByTabIndex)
+        stops.append(control);
+    return stops;
+}
+
+} // namespace detail

@@ -1,0 +1,67 @@
+// The harness of the soak tests of both programs: a seeded random user sends
+// thousands of events through a window, and after each one the test checks the
+// rules that hold whatever the user does. The harness keeps the seed, the
+// locale and the trail of the last events, and words a failure so that it can
+// be replayed: SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the number of
+// events.
+#pragma once
+
+#include "random_user.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// For a test's initTestCase: a double-click time short enough that a click on a
+// list entry right after the list opened counts, and a window closed by its own
+// button that does not end the test.
+void prepareForRandomUser();
+
+// The rows of a soak test, each a locale with a seed of its own.
+void addSoakRows();
+
+// What the current row runs: its locale (set as the default locale, so that the
+// form created next reads and writes numbers in it), its seed and the number of
+// events.
+struct SoakRow {
+    QString locale;
+    quint64 seed = 0;
+    int events = 0;
+};
+SoakRow startSoakRow(int defaultEvents = 1000);
+
+class Soak
+{
+public:
+    // The user of `form`, coming back to the favourites more often than to
+    // other controls; `program` names the test program in the replay line.
+    Soak(QWidget *form, const SoakRow &row, const char *program, QList<QWidget *> favourites = {});
+
+    int events() const { return row_.events; }
+    int current() const { return n_; }
+
+    // Performs the next event and keeps it in the trail.
+    UserEvent act();
+
+    // A rule every window keeps, broken by the event: a list left open, or the
+    // focus outside the window. Null when none is.
+    const char *commonRuleBroken() const;
+
+    // The text of a failed rule: the event, the seed and locale, the focus before
+    // and after, the detail, the last events and how to replay.
+    QByteArray failure(const char *rule, const QString &detail = {}) const;
+
+    // One line of what the run did, after its last event.
+    void report(const QString &counts) const;
+
+private:
+    QWidget *form_;
+    SoakRow row_;
+    const char *program_;
+    RandomUser user_;
+    QStringList trail_;
+    QWidget *focusBefore_ = nullptr;
+    int n_ = 0;
+};
