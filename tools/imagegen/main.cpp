@@ -5,7 +5,8 @@
 //
 // writes flower.bmp (the decorative strip of found), found.ico and
 // kelvane.ico (the window icons) and found-N.png / kelvane-N.png (the desktop
-// menu icons, N = 16 ... 256).
+// menu icons, N = 16 ... 256). manifest.txt lists them and where each is
+// committed; images_up_to_date fails when the two lists disagree.
 //
 // The files follow the order an image travels:
 //   deterministic.h  arithmetic that gives the same bits on every machine, so
