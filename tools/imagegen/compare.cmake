@@ -3,7 +3,8 @@
 #
 #   cmake -DGEN=<imagegen> -DOUT=<scratch dir> -DSRC=<source root> -P compare.cmake
 #
-# The kelvane images belong to stress_check/images, all others to found/images.
+# manifest.txt, beside this script, lists the files the generator writes and
+# where each is committed.
 
 foreach(var GEN OUT SRC)
   if(NOT DEFINED ${var})
@@ -17,24 +18,19 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "imagegen failed (${status})")
 endif()
 
-set(expected flower.bmp found.ico kelvane.ico)
-foreach(size 16 32 48 64 128 256)
-  list(APPEND expected found-${size}.png kelvane-${size}.png)
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/manifest.cmake")
+read_image_manifest("${CMAKE_CURRENT_LIST_DIR}/manifest.txt" image)
+set(expected ${image_FILES})
 list(SORT expected)
 file(GLOB drawn RELATIVE "${OUT}" "${OUT}/*")
 list(SORT drawn)
 if(NOT drawn STREQUAL expected)
-  message(FATAL_ERROR "imagegen wrote ${drawn}\nbut this check knows ${expected}; update compare.cmake and tools/regen-images together with the generator.")
+  message(FATAL_ERROR "imagegen wrote ${drawn}\nbut tools/imagegen/manifest.txt lists ${expected}; update manifest.txt, the one list of the images, together with the generator.")
 endif()
 
 set(stale "")
 foreach(name IN LISTS expected)
-  if(name MATCHES "^kelvane")
-    set(committed "stress_check/images/${name}")
-  else()
-    set(committed "found/images/${name}")
-  endif()
+  set(committed "${image_PATH_${name}}")
   if(NOT EXISTS "${SRC}/${committed}")
     list(APPEND stale "${committed} (missing)")
     continue()
