@@ -7,12 +7,8 @@
 
 namespace {
 
-// What assistive technology gets from a label that shows a value (a
-// coefficient, the current formula): the caption of the label paired with it
-// as its name, and the value it shows as its value and as its read-only text.
-// Qt's own interface for a label names it by what it shows, which would leave
-// the value without a name. A line edit or combo box needs none of this: Qt
-// names it from the label paired with it.
+// A line edit or combo box needs none of this: Qt names it from the label
+// paired with it.
 class ValueDisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:

@@ -18,24 +18,36 @@ QObject *labellingObject(QWidget *control)
     return labels.isEmpty() ? nullptr : labels.first().first->object();
 }
 
-void addCaptionRows(std::initializer_list<CaptionRow> rows)
+void AccessibilityTest::init()
+{
+    window_ = openWindow();
+    QVERIFY(window_);
+}
+
+void AccessibilityTest::cleanup()
+{
+    closeWindow();
+    window_ = nullptr;
+}
+
+void AccessibilityTest::controlsAreNamedByTheirCaptions_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QAccessible::Role>("role");
-    for (const CaptionRow &row : rows) {
+    for (const CaptionRow &row : captions()) {
         QTest::newRow(row.control)
             << QString::fromUtf8(row.control) << QString::fromUtf8(row.caption) << row.role;
     }
 }
 
-void checkNamedByCaption(QWidget *form)
+void AccessibilityTest::controlsAreNamedByTheirCaptions()
 {
     QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QAccessible::Role, role);
 
-    QWidget *widget = form->findChild<QWidget *>(control);
+    QWidget *widget = window_->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleOf(widget)->role(), role);
     if (role == QAccessible::Button || role == QAccessible::RadioButton) {
@@ -47,9 +59,10 @@ void checkNamedByCaption(QWidget *form)
         QCOMPARE(accessibleName(widget), caption);
 }
 
-void checkEveryBoxLabelled(QWidget *form, const QList<QWidget *> &unlabelled)
+void AccessibilityTest::everyBoxHasItsOwnLabel()
 {
-    for (QWidget *box : form->findChildren<QWidget *>()) {
+    const QList<QWidget *> unlabelled = unlabelledBoxes();
+    for (QWidget *box : window_->findChildren<QWidget *>()) {
         const bool isBox = qobject_cast<ComboBox *>(box)
             || (qobject_cast<QLineEdit *>(box) && !qobject_cast<ComboBox *>(box->parentWidget()));
         if (!isBox || unlabelled.contains(box))

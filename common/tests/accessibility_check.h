@@ -4,12 +4,12 @@
 // by a label of its own.
 #pragma once
 
+#include "form_driver.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QString>
 #include <QWidget>
-
-#include <initializer_list>
 
 inline QAccessibleInterface *accessibleOf(QWidget *control)
 {
@@ -40,14 +40,48 @@ struct CaptionRow {
     const char *caption;
     QAccessible::Role role;
 };
-void addCaptionRows(std::initializer_list<CaptionRow> rows);
 
-// For the current row: the control has its role and its caption. A button or
-// option carries its caption as its name; every other control is labelled by
-// its caption, and named by it too, but for a combo box, which Qt on Linux
-// names by the text it shows, as AT-SPI expects.
-void checkNamedByCaption(QWidget *form);
+// The accessibility test of a window. A program's test derives from it, opens
+// its window and gives the table of its captions; it may add test functions of
+// its own. Every test function runs on a window opened afresh.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
 
-// Every text box and combo box of the window but the unlabelled ones has a
-// label of its own that labels it.
-void checkEveryBoxLabelled(QWidget *form, const QList<QWidget *> &unlabelled = {});
+protected:
+    // Creates the window, shows it and waits until it is active; null when it
+    // did not become active.
+    virtual QWidget *openWindow() = 0;
+    virtual void closeWindow() = 0;
+    virtual QList<CaptionRow> captions() const = 0;
+    // The boxes that have no label of their own.
+    virtual QList<QWidget *> unlabelledBoxes() const { return {}; }
+
+private slots:
+    void init();
+    void cleanup();
+
+    // A button or option carries its caption as its name; every other control
+    // is labelled by its caption, and named by it too, but for a combo box,
+    // which Qt on Linux names by the text it shows, as AT-SPI expects.
+    void controlsAreNamedByTheirCaptions_data();
+    void controlsAreNamedByTheirCaptions();
+    // Every text box and combo box but the unlabelled ones has a label of its
+    // own that labels it.
+    void everyBoxHasItsOwnLabel();
+
+private:
+    QWidget *window_ = nullptr;
+};
+
+// The accessibility test of the form F: the window is F, opened afresh for each
+// test function and reachable as `form`.
+template<class F>
+class FormAccessibilityTest : public AccessibilityTest
+{
+protected:
+    QWidget *openWindow() override { return form.open() ? form.get() : nullptr; }
+    void closeWindow() override { form.close(); }
+
+    FormUnderTest<F> form;
+};

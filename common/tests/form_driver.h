@@ -26,18 +26,6 @@ struct MessageRecorder {
 // A left click at `at` in `target` (its centre by default), sent to the window.
 void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {});
 
-// The form created with a recorder of its ends of the program, shown and
-// active; null when it did not become active.
-template<class F>
-std::unique_ptr<F> showForm(int &ended)
-{
-    auto form = std::make_unique<F>([&ended] { ++ended; });
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
-
 // A control of the window by its name (and index in a control array), for the
 // controls no form member holds; null when there is none.
 template<class T>
@@ -78,4 +66,31 @@ public:
 
 private:
     QWidget *form_;
+};
+
+// The form of one test: created with a recorder of its ends of the program,
+// shown and active, with a user at it. Reaches the form's members by ->.
+template<class F>
+class FormUnderTest
+{
+public:
+    // False when the window did not become active.
+    bool open()
+    {
+        ended = 0;
+        form_ = std::make_unique<F>([this] { ++ended; });
+        form_->show();
+        user = FormDriver(form_.get());
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+    void close() { form_.reset(); }
+
+    F *get() const { return form_.get(); }
+    F *operator->() const { return form_.get(); }
+
+    FormDriver user;
+    int ended = 0; // how often the form ended the program
+
+private:
+    std::unique_ptr<F> form_;
 };

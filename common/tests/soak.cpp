@@ -19,13 +19,13 @@ quint64 soakSetting(const char *name, quint64 fallback)
 
 } // namespace
 
-void prepareForRandomUser()
+void SoakTest::initTestCase()
 {
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void addSoakRows()
+void SoakTest::randomEvents_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<quint64>("seed");

@@ -10,17 +10,24 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-// For a test's initTestCase: a double-click time short enough that a click on a
-// list entry right after the list opened counts, and a window closed by its own
-// button that does not end the test.
-void prepareForRandomUser();
+// The soak test of a program derives from this and adds its test function
+// randomEvents, which runs once for each row: a locale with a seed of its own.
+class SoakTest : public QObject
+{
+    Q_OBJECT
 
-// The rows of a soak test, each a locale with a seed of its own.
-void addSoakRows();
+private slots:
+    // A double-click time short enough that a click on a list entry right after
+    // the list opened counts, and a window closed by its own button that does
+    // not end the test.
+    void initTestCase();
+    void randomEvents_data();
+};
 
 // What the current row runs: its locale (set as the default locale, so that the
 // form created next reads and writes numbers in it), its seed and the number of

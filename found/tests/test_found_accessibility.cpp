@@ -8,65 +8,43 @@
 #include <QAccessible>
 #include <QTest>
 
-class FoundAccessibilityTest : public QObject
+class FoundAccessibilityTest : public FormAccessibilityTest<FoundForm>
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    QList<CaptionRow> captions() const override
+    {
+        return {
+            {"SelCode", "地基承载力使用规范：", QAccessible::ComboBox},
+            {"CurrFomul", "Bearvane公式： ", QAccessible::StaticText},
+            {"dwidth", "b(m)", QAccessible::ComboBox},
+            {"unitr", "γ(kN/m3)", QAccessible::EditableText},
+            {"altab", "ηb:", QAccessible::StaticText},
+            {"altad", "ηd:", QAccessible::StaticText},
+            {"depth", "d(m)", QAccessible::ComboBox},
+            {"unitr0", "γ0(kN/m3)", QAccessible::EditableText},
+            {"fk", "标准值fk(kPa):", QAccessible::ComboBox},
+            {"f", "地基承载力设计值f(kPa):", QAccessible::EditableText},
+            {"return", "返回", QAccessible::Button},
+            {"exit", "退出", QAccessible::Button},
+        };
+    }
+    // The soil-class list is captioned by its frame alone, and the credit line
+    // by nothing.
+    QList<QWidget *> unlabelledBoxes() const override
+    {
+        return {form->SelSubsoil, controlNamed<TextBox>(form.get(), "Company")};
+    }
 
-    void controlsAreNamedByTheirCaptions_data();
-    void controlsAreNamedByTheirCaptions();
-    void everyBoxHasItsOwnLabel();
+private slots:
+    void soilClassListIsLabelledByItsFrame();
     void valueDisplaysKeepTheirNamesAsTheirValuesChange();
     void valueDisplayTextCanBeReadByCharacter();
-
-private:
-    std::unique_ptr<FoundForm> form;
-    int ended = 0;
 };
 
-void FoundAccessibilityTest::init()
+void FoundAccessibilityTest::soilClassListIsLabelledByItsFrame()
 {
-    form = showForm<FoundForm>(ended);
-    QVERIFY(form);
-}
-
-void FoundAccessibilityTest::cleanup()
-{
-    form.reset();
-}
-
-void FoundAccessibilityTest::controlsAreNamedByTheirCaptions_data()
-{
-    addCaptionRows({
-        {"SelCode", "地基承载力使用规范：", QAccessible::ComboBox},
-        {"CurrFomul", "Bearvane公式： ", QAccessible::StaticText},
-        {"dwidth", "b(m)", QAccessible::ComboBox},
-        {"unitr", "γ(kN/m3)", QAccessible::EditableText},
-        {"altab", "ηb:", QAccessible::StaticText},
-        {"altad", "ηd:", QAccessible::StaticText},
-        {"depth", "d(m)", QAccessible::ComboBox},
-        {"unitr0", "γ0(kN/m3)", QAccessible::EditableText},
-        {"fk", "标准值fk(kPa):", QAccessible::ComboBox},
-        {"f", "地基承载力设计值f(kPa):", QAccessible::EditableText},
-        {"return", "返回", QAccessible::Button},
-        {"exit", "退出", QAccessible::Button},
-    });
-}
-
-void FoundAccessibilityTest::controlsAreNamedByTheirCaptions()
-{
-    checkNamedByCaption(form.get());
-}
-
-void FoundAccessibilityTest::everyBoxHasItsOwnLabel()
-{
-    // The soil-class list is captioned by its frame alone, and the credit line
-    // by nothing; every other box has a label of its own.
-    checkEveryBoxLabelled(form.get(),
-                          {form->SelSubsoil, controlNamed<TextBox>(form.get(), "Company")});
     QCOMPARE(labellingObject(form->SelSubsoil), controlNamed<QGroupBox>(form.get(), "factors"));
 }
 

@@ -59,13 +59,11 @@ private slots:
     void enterOnReturnWhenShownEndsProgram();
 
 private:
-    void typeInto(QWidget *box, const QString &text) { QVERIFY(user.type(box, text)); }
-    void pickByMouse(ComboBox *box, int index) { QVERIFY(user.pickByMouse(box, index)); }
+    void typeInto(QWidget *box, const QString &text) { QVERIFY(form.user.type(box, text)); }
+    void pickByMouse(ComboBox *box, int index) { QVERIFY(form.user.pickByMouse(box, index)); }
     QString focusName() const { return QApplication::focusWidget()->objectName(); }
 
-    std::unique_ptr<FoundForm> form;
-    FormDriver user;
-    int ended = 0;
+    FormUnderTest<FoundForm> form;
 };
 
 void FoundFormTest::initTestCase()
@@ -78,15 +76,12 @@ void FoundFormTest::initTestCase()
 void FoundFormTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    ended = 0;
-    form = showForm<FoundForm>(ended);
-    QVERIFY(form);
-    user = FormDriver(form.get());
+    QVERIFY(form.open());
 }
 
 void FoundFormTest::cleanup()
 {
-    form.reset();
+    form.close();
 }
 
 void FoundFormTest::stateAfterLoading()
@@ -167,7 +162,7 @@ void FoundFormTest::tabCycle()
                             "unitr", "unitr0", "SelCode", "Company", "SelSubsoil", "return"};
     QStringList forward;
     for (int i = 0; i < cycle.size(); ++i) {
-        user.tab();
+        form.user.tab();
         forward << focusName();
     }
     QCOMPARE(forward, cycle);
@@ -179,8 +174,8 @@ void FoundFormTest::tabCycle()
     form->Picture1->setFocus();
     QTest::keyClicks(form->Picture1, "12");
     QTest::keyClick(form->Picture1, Qt::Key_Return);
-    QCOMPARE(ended, 0);
-    user.tab();
+    QCOMPARE(form.ended, 0);
+    form.user.tab();
     QCOMPARE(focusName(), QStringLiteral("f"));
 }
 
@@ -269,19 +264,19 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
     const QString fBefore = form->f->text();
 
     if (leaveBy == QLatin1String("tab"))
-        user.tab();
+        form.user.tab();
     else if (leaveBy == QLatin1String("backtab"))
         QTest::keyClick(control, Qt::Key_Backtab, Qt::ShiftModifier);
     else if (leaveBy == QLatin1String("fkArrow"))
-        user.clickListArrow(form->fk);
+        form.user.clickListArrow(form->fk);
     else
-        user.click(form->findChild<QWidget *>(leaveBy));
+        form.user.click(form->findChild<QWidget *>(leaveBy));
 
     QCOMPARE(recorder.messages, QStringList{message});
     QCOMPARE(QApplication::focusWidget(), control);
     QCOMPARE(textOf(control), typed);
     QVERIFY(form->isVisible());
-    QCOMPARE(ended, 0);
+    QCOMPARE(form.ended, 0);
     QVERIFY(!form->fk->view()->isVisible());
     // The stored values stay the last accepted ones (a Calculate may have
     // limited the width), and f still shows the value they give.
@@ -320,7 +315,7 @@ void FoundFormTest::acceptedInputs()
     MessageRecorder recorder;
     QWidget *control = form->findChild<QWidget *>(box);
     typeInto(control, typed);
-    user.tab();
+    form.user.tab();
     QVERIFY(recorder.messages.isEmpty());
     QVERIFY(QApplication::focusWidget() != control);
     QCOMPARE(form->f->text(), shownF);
@@ -332,7 +327,7 @@ void FoundFormTest::widthIsLimitedButShownAsTyped()
     MessageRecorder recorder;
     pickByMouse(form->SelSubsoil, 8); // ηb 3.0
     typeInto(form->dwidth, QStringLiteral("7"));
-    user.tab();
+    form.user.tab();
     COMPARE_EXACT(form->inputs().b, 6.0);
     QCOMPARE(form->dwidth->text(), QStringLiteral("7"));
     // 120 + 3.0 × 18 × 3 + 4.4 × 20 × 1.0
@@ -356,7 +351,7 @@ void FoundFormTest::depthPickIsRaisedToD0()
     QVERIFY(recorder.messages.isEmpty());
 
     // Leaving the depth now rejects its text, which still reads 1.0.
-    user.tab();
+    form.user.tab();
     QCOMPARE(recorder.messages, QStringList{tip("基础埋深应为数值且大于最小埋深！")});
     QCOMPARE(QApplication::focusWidget(), form->depth);
 }
@@ -364,7 +359,7 @@ void FoundFormTest::depthPickIsRaisedToD0()
 void FoundFormTest::fkFollowsEachKeystroke()
 {
     MessageRecorder recorder;
-    user.click(form->fk);
+    form.user.click(form->fk);
     QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(form->fk, Qt::Key_Delete);
     // Emptied: fk counts 0, f is the depth term alone.
@@ -425,8 +420,8 @@ void FoundFormTest::listEntriesReadUnderEveryLocale()
     // The initial texts pass their Validate untouched under every locale.
     form->dwidth->setFocus();
     form->dwidth->setText(QStringLiteral("2.0"));
-    user.tab();
-    user.tab();
+    form.user.tab();
+    form.user.tab();
     QVERIFY(recorder.messages.isEmpty());
     COMPARE_EXACT(form->inputs().b, 3.0);
     COMPARE_EXACT(form->inputs().d, 1.5);
@@ -436,14 +431,14 @@ void FoundFormTest::fOutsideTheDoubleRange()
 {
     MessageRecorder recorder;
     typeInto(form->unitr0, QStringLiteral("1e200"));
-    user.tab();
+    form.user.tab();
     typeInto(form->depth, QStringLiteral("1e200"));
-    user.tab();
+    form.user.tab();
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(form->f->text(), QStringLiteral("超出计算范围"));
 
     typeInto(form->depth, QStringLiteral("2"));
-    user.tab();
+    form.user.tab();
     // The exact decimal of the double nearest to 1.5E+200, grouped.
     QVERIFY(form->f->text().startsWith(QStringLiteral("149,999,999,999,999,995")));
 }
@@ -463,21 +458,21 @@ void FoundFormTest::classPickWithoutCodeChangesNothing()
 
 void FoundFormTest::exitClosesAndReturnEnds()
 {
-    user.click(form->return_);
-    QCOMPARE(ended, 1);
+    form.user.click(form->return_);
+    QCOMPARE(form.ended, 1);
     QVERIFY(form->isVisible());
 
-    user.click(form->exit);
+    form.user.click(form->exit);
     QVERIFY(!form->isVisible());
-    QCOMPARE(ended, 1);
+    QCOMPARE(form.ended, 1);
 }
 
 void FoundFormTest::enterOnReturnWhenShownEndsProgram()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(ended, 1);
+    QCOMPARE(form.ended, 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(ended, 2);
+    QCOMPARE(form.ended, 2);
 }
 
 QTEST_MAIN(FoundFormTest)

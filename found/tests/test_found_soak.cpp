@@ -59,34 +59,21 @@ QString shownF(const BearingInputs &stored)
 
 } // namespace
 
-class FoundSoakTest : public QObject
+class FoundSoakTest : public SoakTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void randomEvents_data();
     void randomEvents();
 };
-
-void FoundSoakTest::initTestCase()
-{
-    prepareForRandomUser();
-}
-
-void FoundSoakTest::randomEvents_data()
-{
-    addSoakRows();
-}
 
 void FoundSoakTest::randomEvents()
 {
     const SoakRow row = startSoakRow();
     MessageRecorder recorder;
-    int ended = 0;
-    FoundForm form([&ended] { ++ended; });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormUnderTest<FoundForm> opened;
+    QVERIFY(opened.open());
+    FoundForm &form = *opened.get();
 
     Soak soak(&form, row, "test_found_soak");
     bool computed = false;
@@ -144,7 +131,7 @@ void FoundSoakTest::randomEvents()
                     .arg(rejections)
                     .arg(recorder.messages.size())
                     .arg(closes)
-                    .arg(ended));
+                    .arg(opened.ended));
 }
 
 QTEST_MAIN(FoundSoakTest)

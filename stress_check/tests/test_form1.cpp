@@ -39,34 +39,29 @@ private slots:
     void resizingMovesNoControl();
 
 private:
-    void type(QLineEdit *box, const QString &text) { QVERIFY(user.type(box, text)); }
+    void type(QLineEdit *box, const QString &text) { QVERIFY(form.user.type(box, text)); }
     void pickGrade(ComboBox *box, int index);
     QStringList outputs() const;
     // A control no member of the form holds.
     QWidget *named(const char *name) const { return controlNamed<QWidget>(form.get(), name); }
 
-    std::unique_ptr<Form1> form;
-    FormDriver user;
-    int ended = 0;
+    FormUnderTest<Form1> form;
 };
 
 void Form1Test::init()
 {
-    ended = 0;
-    form = showForm<Form1>(ended);
-    QVERIFY(form);
-    user = FormDriver(form.get());
+    QVERIFY(form.open());
 }
 
 void Form1Test::cleanup()
 {
-    form.reset();
+    form.close();
 }
 
 // Picks by keyboard: Down from no entry reaches the first one.
 void Form1Test::pickGrade(ComboBox *box, int index)
 {
-    user.pickByKeyboard(box, index);
+    form.user.pickByKeyboard(box, index);
     QCOMPARE(box->listIndex(), index);
 }
 
@@ -144,7 +139,7 @@ void Form1Test::tabCycle()
     QFETCH(bool, tee);
     QFETCH(QStringList, cycle);
     if (tee)
-        user.click(form->opttx);
+        form.user.click(form->opttx);
 
     QStringList forward;
     for (qsizetype i = 0; i < cycle.size(); ++i) {
@@ -208,7 +203,7 @@ void Form1Test::workedSections()
 
     MessageRecorder recorder;
     if (tee)
-        user.click(form->opttx);
+        form.user.click(form->opttx);
     pickGrade(form->cbohnt, 1); // 20号: n 10, 9000 kPa
     pickGrade(form->cbogj, steel);
     const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
@@ -218,7 +213,7 @@ void Form1Test::workedSections()
         if (boxes[i]->isVisible())
             type(boxes[i], inputs[i]);
     }
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), expected);
     // A long result shows from its start (" 101000.4…"), not scrolled to its end.
@@ -256,7 +251,7 @@ void Form1Test::failures()
 
     MessageRecorder recorder;
     if (tee)
-        user.click(form->opttx);
+        form.user.click(form->opttx);
     if (concrete >= 0)
         pickGrade(form->cbohnt, concrete);
     pickGrade(form->cbogj, 1);
@@ -284,7 +279,7 @@ void Form1Test::emptySteelGradeFails()
                              {form->txtbcy, "4"},
                              {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
 }
@@ -302,25 +297,25 @@ void Form1Test::failedRunKeepsEarlierOutputs()
                              {form->txtbcy, "4"},
                              {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     const QStringList good{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QCOMPARE(outputs(), good);
 
     type(form->txtb, QStringLiteral("0"));
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     QCOMPARE(recorder.messages, QStringList{failureMessage});
     QCOMPARE(outputs(), good);
 
     // A grade typed with an added blank matches no row.
     form->cbohnt->setText(QStringLiteral("20号 "));
     type(form->txtb, QStringLiteral("0.3"));
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(outputs(), good);
 
     // The same name typed exactly behaves as picked.
     form->cbohnt->setText(QStringLiteral("20号"));
-    user.click(form->cmdrun);
+    form.user.click(form->cmdrun);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(outputs(), good);
 }
@@ -329,15 +324,15 @@ void Form1Test::switchingLayoutKeepsOutputsAndHiddenTexts()
 {
     MessageRecorder recorder;
     form->txtysh->setText(QStringLiteral("typed by hand"));
-    user.click(form->opttx);
+    form.user.click(form->opttx);
     type(form->txthi, QStringLiteral("0.15"));
     type(form->txtbi, QStringLiteral("1.5"));
-    user.click(form->optjx);
+    form.user.click(form->optjx);
     QVERIFY(!form->txthi->isVisible());
     QCOMPARE(form->txthi->text(), QStringLiteral("0.15"));
     QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
     QCOMPARE(form->txtysh->text(), QStringLiteral("typed by hand"));
-    user.click(form->opttx);
+    form.user.click(form->opttx);
     QCOMPARE(form->txtbi->text(), QStringLiteral("1.5"));
     QVERIFY(recorder.messages.isEmpty());
 }
@@ -360,9 +355,9 @@ void Form1Test::enterRunsOnlyOnTheRunButton()
 void Form1Test::exitEndsTheProgram()
 {
     MessageRecorder recorder;
-    user.click(form->cmdrun);
-    user.click(form->cmdexit);
-    QCOMPARE(ended, 1);
+    form.user.click(form->cmdrun);
+    form.user.click(form->cmdexit);
+    QCOMPARE(form.ended, 1);
 }
 
 void Form1Test::resizingMovesNoControl()

@@ -86,36 +86,23 @@ bool layoutFollowsOption(const Form1 &form)
 
 } // namespace
 
-class Form1SoakTest : public QObject
+class Form1SoakTest : public SoakTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void randomEvents_data();
     void randomEvents();
 };
-
-void Form1SoakTest::initTestCase()
-{
-    prepareForRandomUser();
-}
-
-void Form1SoakTest::randomEvents_data()
-{
-    addSoakRows();
-}
 
 void Form1SoakTest::randomEvents()
 {
     const SoakRow row = startSoakRow();
     MessageRecorder recorder;
-    int ended = 0;
-    Form1 form([&ended] { ++ended; });
+    FormUnderTest<Form1> opened;
+    QVERIFY(opened.open());
+    Form1 &form = *opened.get();
     int runs = 0;
     connect(form.cmdrun, &QPushButton::clicked, this, [&runs] { ++runs; });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 
     Soak soak(&form, row, "test_form1_soak", {form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
     int computed = 0;
@@ -174,7 +161,7 @@ void Form1SoakTest::randomEvents()
     soak.report(QStringLiteral("%1 Runs that computed, %2 that failed, %3 ends by exit")
                     .arg(computed)
                     .arg(failed)
-                    .arg(ended));
+                    .arg(opened.ended));
 }
 
 QTEST_MAIN(Form1SoakTest)
