@@ -106,8 +106,8 @@ int main(int argc, char *argv[])
         = measureKeystroke(plain, plain.findChild<QComboBox *>(QStringLiteral("fk")));
 
     const ConcreteConstants grade20 = lookupConcreteGrade("20号");
-    const auto section = [&](TypedSection typed, int allowSteel) {
-        return *toSectionInput(typed, grade20, allowSteel);
+    const auto section = [&](TypedSection typed, int allowSteel, SectionKind kind) {
+        return *toSectionInput(typed, grade20, allowSteel, kind);
     };
     struct Case {
         const char *name;
@@ -115,12 +115,14 @@ int main(int argc, char *argv[])
         SectionKind kind;
     };
     const std::array<Case, 3> cases{{
-        {"computeSectionStresses, rectangular", section({0.6, 0.3, 0, 0, 20, 5, 4, 4, 100}, 185000),
+        {"computeSectionStresses, rectangular", section({0.6, 0.3, 0, 0, 20, 5, 4, 4, 100}, 185000, SectionKind::rectangular),
          SectionKind::rectangular},
         {"computeSectionStresses, T, axis in the flange",
-         section({0.8, 0.2, 0.15, 1.5, 20, 0, 5, 0, 300}, 210000), SectionKind::tee},
+         section({0.8, 0.2, 0.15, 1.5, 20, 0, 5, 0, 300}, 210000, SectionKind::tee),
+         SectionKind::tee},
         {"computeSectionStresses, T, axis below the flange",
-         section({0.9, 0.25, 0.10, 0.8, 40, 99, 6, 2, 500}, 210000), SectionKind::tee},
+         section({0.9, 0.25, 0.10, 0.8, 40, 99, 6, 2, 500}, 210000, SectionKind::tee),
+         SectionKind::tee},
     }};
 
     std::printf("%-50s %8s %8s\n", "in process (offscreen platform)", "handled", "shown");

@@ -2,6 +2,7 @@
 
 #include "message.h"
 #include "text_helpers.h"
+#include "unit_weight.h"
 
 #include <QIcon>
 
@@ -189,17 +190,13 @@ void FoundForm::unitr0_Validate(bool &cancel)
 void FoundForm::validateUnitWeight(const TextBox *box, double bound, std::string_view message,
                                    double &stored, bool &cancel)
 {
-    // Both tests count: the leading number against the bound (a number beyond
-    // the double range fails it) and the whole text as a number.
-    const QString typed = box->text();
-    const std::optional<double> lead = leadingNumber(typed);
-    const bool belowBound = !lead || *lead < bound;
-    if (belowBound || !isNumericText(typed)) {
+    const std::optional<double> accepted = acceptedUnitWeight(box->text(), bound);
+    if (!accepted) {
         cancel = true;
         tell(message);
         return;
     }
-    stored = toNumber(typed);
+    stored = *accepted;
     Calculate();
 }
 

@@ -47,8 +47,7 @@ private:
     void Calculate();
     int selectedCode() const;
     void showCoefficients(const SoilCoefficients &coefficients);
-    // The Validate of a unit weight: accepted when the text is a number whose
-    // leading number is not below the bound.
+    // The Validate of a unit weight (unit_weight.h).
     void validateUnitWeight(const TextBox *box, double bound, std::string_view message,
                             double &stored, bool &cancel);
     static void tell(std::string_view message);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -106,13 +107,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      typed.bcy, typed.mj})
         checkFloor(v);
 
-    const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel);
+    const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel, kind);
     if (!input)
         return 0;
     for (double v : {input->h, input->b, input->hi, input->bi, input->agl, input->agy, input->bcl,
                      input->bcy, input->h0, input->mj}) {
         if (!std::isfinite(v))
             fuzz::fail("toSectionInput gives finite values or none", fuzz::show(v));
+    }
+    if (kind != SectionKind::none) {
+        const UsedBoxes used = usedBoxes(kind);
+        const std::initializer_list<std::pair<bool, double>> values{
+            {used.h, input->h},     {used.b, input->b},     {used.hi, input->hi},
+            {used.bi, input->bi},   {used.agl, input->agl}, {used.agy, input->agy},
+            {used.bcl, input->bcl}, {used.bcy, input->bcy}, {used.mj, input->mj}};
+        for (const auto &[isUsed, v] : values) {
+            if (isUsed && v < 0)
+                fuzz::fail("a section input has no negative value in a box its kind uses",
+                           fuzz::show(v));
+        }
+        if (!(input->h0 > 0))
+            fuzz::fail("a section input has its tensile steel inside the member",
+                       fuzz::show(input->h0));
     }
 
     const std::optional<SectionResult> result = computeSectionStresses(*input, kind);

@@ -4,7 +4,17 @@
 #include "text_helpers.h"
 
 #include <array>
-#include <utility>
+
+namespace {
+
+struct Box {
+    const QString *text;
+    double *value;
+    bool used; // the section kind's computation uses it
+    bool emptyIsZero; // an empty box says "none" (no compressive steel)
+};
+
+} // namespace
 
 std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
 {
@@ -12,23 +22,29 @@ std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
     const int allowSteel = lookupSteelGrade(screen.steel.toStdString());
 
     // Read in the window's order: the section, the reinforcement, then the moment.
+    const UsedBoxes used = usedBoxes(screen.kind);
     TypedSection typed{};
-    const std::array<std::pair<const QString *, double *>, 9> boxes{{
-        {&screen.h, &typed.h},
-        {&screen.b, &typed.b},
-        {&screen.hi, &typed.hi},
-        {&screen.bi, &typed.bi},
-        {&screen.agl, &typed.agl},
-        {&screen.agy, &typed.agy},
-        {&screen.bcl, &typed.bcl},
-        {&screen.bcy, &typed.bcy},
-        {&screen.mj, &typed.mj},
+    const std::array<Box, 9> boxes{{
+        {&screen.h, &typed.h, used.h, false},
+        {&screen.b, &typed.b, used.b, false},
+        {&screen.hi, &typed.hi, used.hi, false},
+        {&screen.bi, &typed.bi, used.bi, false},
+        {&screen.agl, &typed.agl, used.agl, false},
+        {&screen.agy, &typed.agy, used.agy, true},
+        {&screen.bcl, &typed.bcl, used.bcl, false},
+        {&screen.bcy, &typed.bcy, used.bcy, true},
+        {&screen.mj, &typed.mj, used.mj, false},
     }};
-    for (const auto &[text, value] : boxes) {
-        const std::optional<double> number = leadingNumber(*text);
+    for (const Box &box : boxes) {
+        // Every box is read, used or not: a number beyond the double range fails.
+        const std::optional<LeadingNumber> number = readLeadingNumber(*box.text);
         if (!number)
             return std::nullopt;
-        *value = *number;
+        // A used box says a number: empty, blank or with no number at its start
+        // it says none, and a typing slip must not pass as a section.
+        if (box.used && !number->found && !(box.emptyIsZero && box.text->isEmpty()))
+            return std::nullopt;
+        *box.value = number->value;
     }
-    return toSectionInput(typed, concrete, allowSteel);
+    return toSectionInput(typed, concrete, allowSteel, screen.kind);
 }

@@ -18,5 +18,8 @@ struct ScreenInputs {
     SectionKind kind = SectionKind::none;
 };
 
-// The section input of a Run. Empty when a number lies beyond the double range.
+// The section input of a Run. Empty when a number lies beyond the double range,
+// when a box the section kind uses is empty, blank or does not start with a
+// number (an empty compressive area or cover reads 0: no compressive steel),
+// and when the values describe no section (toSectionInput).
 std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -129,9 +130,32 @@ bool allFinite(std::initializer_list<double> values)
 
 } // namespace
 
-std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
-                                           int allowSteel)
+UsedBoxes usedBoxes(SectionKind kind)
 {
+    switch (kind) {
+    case SectionKind::rectangular:
+        return {true, true, false, false, true, true, true, true, true};
+    case SectionKind::tee:
+        return {true, true, true, true, true, false, true, false, true};
+    case SectionKind::none:
+        break;
+    }
+    return {false, false, false, false, false, false, false, false, false};
+}
+
+std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
+                                           int allowSteel, SectionKind kind)
+{
+    const UsedBoxes used = usedBoxes(kind);
+    const std::initializer_list<std::pair<bool, double>> values{
+        {used.h, typed.h},     {used.b, typed.b},     {used.hi, typed.hi},
+        {used.bi, typed.bi},   {used.agl, typed.agl}, {used.agy, typed.agy},
+        {used.bcl, typed.bcl}, {used.bcy, typed.bcy}, {used.mj, typed.mj}};
+    for (const auto &[isUsed, value] : values) {
+        if (isUsed && value < 0)
+            return std::nullopt;
+    }
+
     const double bcl = typed.bcl / 100;
     const SectionInput input{
         .h = typed.h,
@@ -150,6 +174,9 @@ std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteCo
     };
     if (!allFinite({input.h, input.b, input.hi, input.bi, input.agl, input.agy, input.bcl,
                     input.bcy, input.h0, input.mj}))
+        return std::nullopt;
+    // A section has its tensile steel inside it.
+    if (kind != SectionKind::none && !(input.h0 > 0))
         return std::nullopt;
     return input;
 }

@@ -35,10 +35,21 @@ struct SectionInput {
     double allowSteel; // allowable steel stress, tensile and compressive
 };
 
+// The boxes the computation of a section kind uses: a rectangular section all
+// but the flange's, a T-section all but the compressive reinforcement's, no
+// section none.
+struct UsedBoxes {
+    bool h, b, hi, bi, agl, agy, bcl, bcy, mj;
+};
+UsedBoxes usedBoxes(SectionKind kind);
+
 // Converts the typed values (areas / 10000, covers / 100, h0 = h - converted bcl)
-// and adds the grade constants. Empty when a value lies beyond the double range.
+// and adds the grade constants. Empty when a value lies beyond the double range,
+// and when the values describe no section of that kind: a negative value in a
+// box the kind uses (a zero, also -0, stays), or a tensile cover at or beyond
+// the member's height (h0 <= 0).
 std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
-                                           int allowSteel);
+                                           int allowSteel, SectionKind kind);
 
 struct SectionResult {
     double ysh; // concrete compressive stress at the compressed face, kPa

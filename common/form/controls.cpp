@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 TextBox::TextBox(QWidget *parent)
@@ -122,7 +123,19 @@ void ComboBox::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    QComboBox::wheelEvent(event);
+    // The wheel steps from the selected entry as Up and Down do, also after the
+    // text was typed over (Qt's own wheel steps from the entry last shown).
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (!style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this)
+        || view()->isVisible())
+        return;
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        pick(listIndex_ - 1);
+    else if (delta < 0)
+        pick(listIndex_ + 1);
+    event->accept();
 }
 
 void ComboBox::showPopup()

@@ -26,7 +26,8 @@ public:
 // - The selected entry (listIndex) is -1 as soon as the user types over the
 //   text, and when code sets a text that is no entry.
 // - Click (click()) is raised when an entry is picked by mouse, by Up/Down or by
-//   the wheel while the box has the focus, and when code sets listIndex.
+//   the wheel while the box has the focus (the wheel steps as Up/Down do), and
+//   when code sets listIndex.
 // - Change (change()) is raised when the user edits the text.
 // - No inline completion, no inserted entries; Enter and leaving the box pick
 //   nothing; the wheel over a box without the focus changes nothing.

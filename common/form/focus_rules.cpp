@@ -3,6 +3,7 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -144,6 +145,11 @@ bool FocusRules::validateLeaving(QWidget *target)
     const auto found = validators_.find(leaving);
     if (found == validators_.end())
         return true;
+
+    // A composition still open in the control (an input method's preedit) goes
+    // in first, as Qt would put it in when the focus moves: Validate judges the
+    // text the control will keep.
+    QGuiApplication::inputMethod()->commit();
 
     bool cancel = false;
     validating_ = true;

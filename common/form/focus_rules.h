@@ -4,7 +4,9 @@
 //   Tab, Shift+Tab or a mouse press on another control), the handler runs; when
 //   it sets its cancel flag the focus stays and the press or key does nothing
 //   else (a pressed button's Click does not run, a combo box's list does not
-//   open). Qt cannot cancel a focus change once it has happened, so the rules
+//   open). An input method's open composition is committed first, so that
+//   Validate sees the text the control keeps. Qt cannot cancel a focus change
+//   once it has happened, so the rules
 //   sit in an application-level event filter that sees the mouse press at the
 //   window and the key press at the focus widget before Qt moves the focus.
 // - Tab order: Tab and Shift+Tab visit the tab stops in their order, skipping

@@ -26,6 +26,16 @@ struct MessageRecorder {
 // A left click at `at` in `target` (its centre by default), sent to the window.
 void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {});
 
+// Types the text key by key into the target, a whole character a key: ASCII as
+// its key, anything else (Chinese, full-width digits, an emoji) as the text of
+// a key, as a keyboard layout or input method in direct mode sends it.
+void typeKeys(QWidget *target, const QString &text);
+
+// What an input method sends while the user composes: the composition shown in
+// the control (a preedit, not yet its text), then the text committed.
+void showComposition(QWidget *target, const QString &preedit);
+void commitComposition(QWidget *target, const QString &text);
+
 // A control of the window by its name (and index in a control array), for the
 // controls no form member holds; null when there is none.
 template<class T>
@@ -55,6 +65,8 @@ public:
     // Clicks into the box and types the text over all it holds (an empty text
     // deletes it). False when the click did not give the box the focus.
     bool type(QWidget *box, const QString &text) const;
+    // The same through an input method: the text composed, then committed.
+    bool compose(QWidget *box, const QString &text) const;
     // Opens the list by its arrow and clicks the entry. False when the list did
     // not open and close again.
     bool pickByMouse(ComboBox *box, int index) const;

@@ -1,10 +1,12 @@
 // A user who does anything at all to a window, chosen by a seeded generator:
 // the events of the soak tests of both programs. Each event is one user action:
 // a random text typed into the focused control (list entries, numbers, locale
-// forms, garbage, numbers beyond the double range), Tab or Shift+Tab, another
-// key, a click or double click anywhere on any control through the window, a
-// pick from a list by mouse or by keyboard. A list left open is finished with a
-// click on an entry, Down and Enter, or Escape, within the same event.
+// forms, garbage, numbers beyond the double range), or the same composed through
+// an input method (a preedit, then its commit, at once or as the focus leaves),
+// Tab or Shift+Tab, another key, a click or double click anywhere on any control
+// through the window, a pick from a list by mouse or by keyboard. A list left
+// open is finished with a click on an entry, Down and Enter, or Escape, within
+// the same event.
 #pragma once
 
 #include "controls.h"
@@ -12,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QRandomGenerator>
 #include <QStyleHints>
 #include <QTest>
@@ -39,7 +42,7 @@ struct UserEvent {
     bool tab = false; // Tab or Shift+Tab
 };
 
-class RandomUser
+class RandomUser : public QObject
 {
 public:
     // The user of `form`; the same seed gives the same events. The user comes
@@ -50,6 +53,7 @@ public:
         , random_(seed)
         , favourites_(std::move(favourites))
     {
+        QCoreApplication::instance()->installEventFilter(this);
         for (QWidget *w : form->findChildren<QWidget *>()) {
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 controls_ << w;
@@ -64,8 +68,12 @@ public:
     {
         UserEvent event;
         const int roll = below(100);
-        if (roll < 28)
+        if (!composition_.isEmpty())
+            event = moveFromComposition();
+        else if (roll < 21)
             event = typeText();
+        else if (roll < 28)
+            event = compose();
         else if (roll < 42)
             event = tab();
         else if (roll < 52)
@@ -91,8 +99,20 @@ public:
         return event;
     }
 
+    // The composition an input method shows in the focused control and has not
+    // committed yet; it goes in at the end of the control's text.
+    const QString &openComposition() const { return composition_; }
+
 private:
     int below(int n) { return static_cast<int>(random_.bounded(n)); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::InputMethod
+            && !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
+            composition_.clear();
+        return false;
+    }
 
     QWidget *focused() const
     {
@@ -137,21 +157,15 @@ private:
         }
     }
 
-    // Types the text key by key into the control that has the focus, a whole
-    // code point per key (an emoji comes as one key, as from an input method).
+    // Types the text key by key into the control that has the focus; a blank may
+    // press a button, and the keys after it go nowhere else.
     void type(QWidget *target, const QString &text)
     {
         for (qsizetype i = 0; i < text.size();) {
             const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString key = text.mid(i, length);
+            typeKeys(target, text.mid(i, length));
             i += length;
-            const QChar c = key.at(0);
-            if (length == 1 && c.unicode() >= 0x20 && c.unicode() < 0x7f)
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
             QCoreApplication::processEvents();
-            // A blank may press a button; the keys after it go nowhere else.
             if (QApplication::focusWidget() != target || !form_->isVisible())
                 return;
         }
@@ -169,6 +183,55 @@ private:
             QStringLiteral("type%1 \"%2\" into %3")
                 .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target)),
             true};
+    }
+
+    // A text composed through an input method: shown as a preedit at the end of
+    // the control's text (or in place of all of it), then committed at once, or
+    // left open for the next event.
+    UserEvent compose()
+    {
+        QWidget *target = focused();
+        if (!target->testAttribute(Qt::WA_InputMethodEnabled))
+            return typeText();
+        const bool replace = below(2);
+        if (replace) {
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else {
+            QTest::keyClick(target, Qt::Key_End);
+        }
+        QString text = randomText();
+        if (text.isEmpty())
+            text = QStringLiteral("２０");
+        showComposition(target, text);
+        const bool leaveOpen = below(2);
+        if (leaveOpen)
+            composition_ = text;
+        else
+            commitComposition(target, text);
+        return {QStringLiteral("compose%1 \"%2\" in %3%4")
+                    .arg(replace ? QStringLiteral(" over") : QString(), text.left(40),
+                         nameOf(target),
+                         leaveOpen ? QStringLiteral(", left open") : QStringLiteral(", committed")),
+                true};
+    }
+
+    // With a composition open the user moves on, by Tab or Shift+Tab or a click:
+    // the input method commits the composition as the focus leaves. Where the
+    // focus stays, the user commits it.
+    UserEvent moveFromComposition()
+    {
+        QWidget *target = focused();
+        UserEvent event = below(2) ? tab() : click(false);
+        QCoreApplication::processEvents();
+        if (!composition_.isEmpty() && QApplication::focusWidget() == target) {
+            commitComposition(target, composition_);
+            event.what += QStringLiteral(", composition committed");
+        }
+        composition_.clear();
+        // The keys of the composition went to the control it was open in.
+        event.byKeyboard = true;
+        return event;
     }
 
     UserEvent tab()
@@ -328,4 +391,5 @@ private:
     QList<QWidget *> favourites_;
     QList<QWidget *> controls_;
     QStringList entries_;
+    QString composition_;
 };

@@ -52,6 +52,10 @@ public:
     // Performs the next event and keeps it in the trail.
     UserEvent act();
 
+    // The composition open in the focused control, which goes in at the end of
+    // its text when the focus leaves.
+    const QString &openComposition() const { return user_.openComposition(); }
+
     // A rule every window keeps, broken by the event: a list left open, or the
     // focus outside the window. Null when none is.
     const char *commonRuleBroken() const;

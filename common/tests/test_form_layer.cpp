@@ -106,7 +106,10 @@ private slots:
     void comboUpDownPick();
     void comboMousePickInList();
     void wheelOverUnfocusedComboChangesNothing();
+    void wheelOnFocusedComboStepsAsUpDown();
     void optionSelectedByFocusAndArrows();
+    void openCompositionIsValidatedWhenLeaving_data();
+    void openCompositionIsValidatedWhenLeaving();
     void toolkitSpeaksChinese();
     void realMessageBox_data();
     void realMessageBox();
@@ -414,6 +417,36 @@ void FormLayerTest::wheelOverUnfocusedComboChangesNothing()
     }
 }
 
+void FormLayerTest::wheelOnFocusedComboStepsAsUpDown()
+{
+    ComboBox *combo = form->combo;
+    const auto wheel = [combo](int delta) {
+        const QPoint centre = combo->rect().center();
+        QWheelEvent event(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &event);
+    };
+    combo->setFocus();
+    combo->setListIndex(1);
+    QSignalSpy clicks(combo, &ComboBox::click);
+
+    // Typed over, the box has no entry; the wheel, as Down, starts again from the
+    // first one (Qt's own wheel would step from the entry last shown, to "30").
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "15");
+    wheel(-120);
+    QCOMPARE(combo->listIndex(), 0);
+    QCOMPARE(combo->text(), QStringLiteral("10"));
+    wheel(-120);
+    QCOMPARE(combo->text(), QStringLiteral("20"));
+    wheel(120);
+    QCOMPARE(combo->text(), QStringLiteral("10"));
+    // Above the first entry there is none.
+    wheel(120);
+    QCOMPARE(combo->listIndex(), 0);
+    QCOMPARE(clicks.count(), 3);
+}
+
 void FormLayerTest::optionSelectedByFocusAndArrows()
 {
     OptionButton *a = form->optA;
@@ -448,6 +481,40 @@ void FormLayerTest::optionSelectedByFocusAndArrows()
     QVERIFY(b->isChecked());
     QCOMPARE(clicksA.count(), 2);
     QCOMPARE(clicksB.count(), 3);
+}
+
+// An input method commits its open composition when the focus moves; Validate
+// sees the text with it, so what the control keeps is what was judged.
+void FormLayerTest::openCompositionIsValidatedWhenLeaving_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("Tab, rejected") << "tab" << "bad" << true;
+    QTest::newRow("click on the button, rejected") << "button" << "bad" << true;
+    QTest::newRow("Tab, accepted") << "tab" << "好" << false;
+}
+
+void FormLayerTest::openCompositionIsValidatedWhenLeaving()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, composed);
+    QFETCH(bool, rejected);
+    MessageRecorder recorder;
+    QSignalSpy buttonClicks(form->button, &QPushButton::clicked);
+
+    showComposition(form->first, composed);
+    QCOMPARE(form->first->text(), QString());
+    if (how == QLatin1String("tab"))
+        QTest::keyClick(form->first, Qt::Key_Tab);
+    else
+        clickThroughWindow(form, form->button);
+
+    QCOMPARE(form->first->text(), composed);
+    QCOMPARE(form->validations, 1);
+    QCOMPARE(recorder.messages, rejected ? QStringList{"提示|不对"} : QStringList());
+    QCOMPARE(QApplication::focusWidget() == form->first, rejected);
+    QCOMPARE(buttonClicks.count(), 0);
 }
 
 void FormLayerTest::toolkitSpeaksChinese()

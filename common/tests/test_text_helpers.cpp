@@ -18,6 +18,8 @@ private slots:
     void numericText();
     void leadingNumberReads_data();
     void leadingNumberReads();
+    void leadingNumberExtent_data();
+    void leadingNumberExtent();
     void leadingNumberIgnoresLocale();
     void formatFixedFollowsLocale_data();
     void formatFixedFollowsLocale();
@@ -50,6 +52,16 @@ void TextHelpersTest::numericText_data()
         *row("-inf is no number") << locale << "-inf" << false << 0.0;
         *row("beyond the double range") << locale << "1e400" << false << 0.0;
         *row("exponent") << locale << "1e3" << true << 1000.0;
+        // Read one way: what leadingNumber would not read the same is no number.
+        *row("ideographic space before the number") << locale << "\u3000-5" << false << 0.0;
+        *row("ideographic space after the number") << locale << "20\u3000" << false << 0.0;
+        *row("no-break space") << locale << "\u00a020" << false << 0.0;
+        *row("minus sign U+2212") << locale << "\u22125" << false << 0.0;
+        *row("full-width digits") << locale << "\uff12\uff10" << false << 0.0;
+        *row("full-width point") << locale << "0\uff0e6" << false << 0.0;
+        *row("vertical tab, which leadingNumber does not skip") << locale << "\v5" << false << 0.0;
+        *row("ASCII blanks around the number") << locale << "\t 20 \r\n" << true << 20.0;
+        *row("plus sign") << locale << "+5" << true << 5.0;
     }
     // clang-format off
     QTest::newRow("zh_CN: grouping") << "zh_CN" << "1,234.5" << true << 1234.5;
@@ -106,6 +118,16 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("beyond the double range") << "1e400" << false << 0.0;
     QTest::newRow("negative beyond the range") << "-2e308abc" << false << 0.0;
     QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << false << 0.0;
+    QTest::newRow("negative zero") << "-0" << true << -0.0;
+    QTest::newRow("below the range, negative: a negative zero") << "-1e-400" << true << -0.0;
+    QTest::newRow("smallest subnormal") << "5e-324" << true << 4.9406564584124654e-324;
+    QTest::newRow("ideographic space is no blank") << "\u3000-5" << true << 0.0;
+    QTest::newRow("minus sign U+2212 is no sign") << "\u22125" << true << 0.0;
+    QTest::newRow("full-width digits are no digits") << "\uff10.6" << true << 0.0;
+    QTest::newRow("exponent beyond any int") << "1e99999999999999999999" << false << 0.0;
+    QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
+    QTest::newRow("long zero fraction then digits") << "0.000000000000000000001e-300" << true
+                                                     << 1e-321;
 }
 
 void TextHelpersTest::leadingNumberReads()
@@ -117,6 +139,42 @@ void TextHelpersTest::leadingNumberReads()
     QCOMPARE(result.has_value(), inRange);
     if (inRange)
         COMPARE_EXACT(*result, value);
+}
+
+// Where the number ends, and whether there was one: what is typed after a
+// number is not part of it, and a text that does not begin with one says none.
+void TextHelpersTest::leadingNumberExtent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("the whole text") << "20" << true << 2;
+    QTest::newRow("a unit after the number") << "20cm2" << true << 2;
+    QTest::newRow("blanks before and after") << "  0.6 " << true << 5;
+    QTest::newRow("an exponent") << "2.5e3m" << true << 5;
+    QTest::newRow("a letter e without digits") << "3e" << true << 1;
+    QTest::newRow("a decimal comma ends it") << "0,6" << true << 1;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blanks only") << "   " << false << 0;
+    QTest::newRow("a sign only") << "-" << false << 0;
+    QTest::newRow("a point only") << "." << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("full-width digits") << "\uff11\uff10\uff10" << false << 0;
+}
+
+void TextHelpersTest::leadingNumberExtent()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(int, end);
+    const std::optional<LeadingNumber> read = readLeadingNumber(text);
+    QVERIFY(read);
+    QCOMPARE(read->found, found);
+    if (found)
+        QCOMPARE(read->end, qsizetype(end));
+    else
+        COMPARE_EXACT(read->value, 0.0);
 }
 
 void TextHelpersTest::leadingNumberIgnoresLocale()

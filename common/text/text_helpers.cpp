@@ -5,27 +5,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
+#include <system_error>
 
 namespace {
-
-std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
-{
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> readNumber(const QString &text)
-{
-    if (const auto value = finiteNumber(text, QLocale()))
-        return value;
-    return finiteNumber(text, QLocale::c());
-}
 
 bool isAsciiDigit(QChar c)
 {
@@ -38,11 +21,49 @@ bool isBlank(QChar c)
         || c == QLatin1Char('\n');
 }
 
-// strtod under the "C" locale, whatever LC_NUMERIC the application runs with.
-double strtodC(const std::string &number)
+// Printable ASCII or an ASCII blank: what a number may be written with. QLocale
+// would also read other blanks, other minus signs and other digits, which
+// leadingNumber does not.
+bool isPlainCharacter(QChar c)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtod_l(number.c_str(), nullptr, cLocale);
+    return (c.unicode() >= 0x20 && c.unicode() < 0x7f) || isBlank(c);
+}
+
+std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> readNumber(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!isPlainCharacter(c))
+            return std::nullopt;
+    }
+    if (const auto value = finiteNumber(text, QLocale()))
+        return value;
+    return finiteNumber(text, QLocale::c());
+}
+
+// The power of ten of the first significant digit of digits × 10^exponent,
+// where digits holds the whole part, a point and the fraction; exponent is
+// clamped, so that no sum overflows.
+long long magnitude(const std::string &mantissa, long long exponent)
+{
+    const std::size_t point = mantissa.find('.');
+    const std::size_t whole = point == std::string::npos ? mantissa.size() : point;
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] >= '1' && mantissa[i] <= '9') {
+            const long long place = i < whole ? static_cast<long long>(whole - i - 1)
+                                              : -static_cast<long long>(i - whole);
+            return place + exponent;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -57,48 +78,74 @@ double toNumber(const QString &text)
     return readNumber(text).value_or(0.0);
 }
 
-std::optional<double> leadingNumber(const QString &text)
+std::optional<LeadingNumber> readLeadingNumber(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
 
-    std::string number;
+    bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        number += text[i++].toLatin1();
+        negative = text[i++] == QLatin1Char('-');
+    std::string mantissa;
     qsizetype digits = 0;
     while (i < n && isAsciiDigit(text[i])) {
-        number += text[i++].toLatin1();
+        mantissa += text[i++].toLatin1();
         ++digits;
     }
     if (i < n && text[i] == QLatin1Char('.')) {
-        number += text[i++].toLatin1();
+        mantissa += text[i++].toLatin1();
         while (i < n && isAsciiDigit(text[i])) {
-            number += text[i++].toLatin1();
+            mantissa += text[i++].toLatin1();
             ++digits;
         }
     }
     if (digits == 0)
-        return 0.0;
+        return LeadingNumber{};
 
     // An exponent counts only when at least one digit follows its letter and sign.
+    std::string exponent;
+    long long exponentValue = 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
+        const bool negativeExponent = j < n && text[j] == QLatin1Char('-');
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            exponent += text[j++].toLatin1();
+            ++j;
         if (j < n && isAsciiDigit(text[j])) {
-            while (j < n && isAsciiDigit(text[j]))
-                exponent += text[j++].toLatin1();
-            number += exponent;
+            exponent = negativeExponent ? "e-" : "e";
+            while (j < n && isAsciiDigit(text[j])) {
+                exponent += text[j].toLatin1();
+                exponentValue = std::min(exponentValue * 10 + (text[j].unicode() - '0'),
+                                         1'000'000'000LL);
+                ++j;
+            }
+            if (negativeExponent)
+                exponentValue = -exponentValue;
+            i = j;
         }
     }
 
-    const double value = strtodC(number);
-    if (std::isinf(value))
+    // std::from_chars reads the locale-free form and rounds correctly; it takes
+    // no '+' and reports a number beyond the range either way, too large or too
+    // small.
+    const std::string number = mantissa + exponent;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (magnitude(mantissa, exponentValue) >= 0)
+            return std::nullopt;
+        value = 0;
+    }
+    return LeadingNumber{negative ? -value : value, true, i};
+}
+
+std::optional<double> leadingNumber(const QString &text)
+{
+    const std::optional<LeadingNumber> read = readLeadingNumber(text);
+    if (!read)
         return std::nullopt;
-    return value;
+    return read->value;
 }
 
 QString formatFixed(double value, int decimals)
@@ -118,27 +165,36 @@ QString formatGeneral(double value)
                          .ptr;
     const std::string scientific(buffer.data(), end);
     const auto ePos = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, ePos - 2);
+    std::string digits(1, scientific[0]);
+    digits.append(scientific, 2, ePos - 2);
     const int exponent = std::stoi(scientific.substr(ePos + 1));
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    std::string body;
-    const int count = static_cast<int>(digits.size());
+    std::string text(1, value < 0 ? '-' : ' ');
+    const auto count = static_cast<int>(digits.size());
     if (exponent >= 15 || exponent < -15) {
-        body = digits.substr(0, 1);
-        if (count > 1)
-            body += "." + digits.substr(1);
-        body += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        body += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        text += digits[0];
+        if (count > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += exponent < 0 ? "E-" : "E+";
+        const int size = std::abs(exponent);
+        if (size < 10)
+            text += '0';
+        text += std::to_string(size);
     } else if (exponent < 0) {
-        body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text += '.';
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     } else if (count <= exponent + 1) {
-        body = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        text += digits;
+        text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
     } else {
-        body = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "."
-            + digits.substr(static_cast<std::size_t>(exponent + 1));
+        text.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(exponent + 1));
     }
-    return QString::fromLatin1((value < 0 ? "-" : " ") + body);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -1,5 +1,5 @@
 // Text helpers shared by both programs: reading numbers typed by the user and
-// writing the figures the programs show.
+// writing the figures the programs show. Qt Core only.
 #pragma once
 
 #include <QString>
@@ -9,18 +9,33 @@
 // True when the whole text is a finite number: in the user's locale (QLocale()),
 // or else in the plain form the programs' own list entries use ("1.5", "120").
 // Blanks around the number are allowed; "nan", "inf" and numbers beyond the
-// double range are not numbers.
+// double range are not numbers. A number is written in ASCII, so that it reads
+// as leadingNumber reads it: its blanks are ASCII blanks and its sign '+' or
+// '-'; a text with an ideographic or no-break space, a minus sign U+2212 or
+// full-width digits is no number.
 bool isNumericText(const QString &text);
 
 // The number of a text that isNumericText accepts, read the same way (the
 // user's locale first, then the plain form). A text it does not accept gives 0.
 double toNumber(const QString &text);
 
-// The number at the start of the text, independent of the locale: leading blanks
-// are skipped, '.' is the decimal point, an exponent (1e3) is read, and reading
-// stops at the first character that cannot continue the number. A text that does
-// not begin with a number gives 0. Empty (no value) only when the number lies
-// beyond the double range.
+// The number at the start of a text, as leadingNumber reads it.
+struct LeadingNumber {
+    double value = 0; // 0 when the text does not begin with a number
+    bool found = false; // the text begins with a number: at least one digit was read
+    qsizetype end = 0; // where the number ends: the text from here on was not read
+};
+
+// Reads the number at the start of the text, independent of the locale: leading
+// ASCII blanks are skipped, then an optional '+' or '-', ASCII digits with '.'
+// as the decimal point, and an exponent (1e3) when a digit follows its letter;
+// reading stops at the first character that cannot continue the number. A
+// number below the double range reads as a zero of its sign. Empty (no value)
+// only when the number lies beyond the double range.
+std::optional<LeadingNumber> readLeadingNumber(const QString &text);
+
+// The value readLeadingNumber reads: 0 for a text that does not begin with a
+// number, empty beyond the double range.
 std::optional<double> leadingNumber(const QString &text);
 
 // The value rounded to the given count of decimals, with the user's locale's

@@ -51,6 +51,9 @@ private slots:
     void widthIsLimitedButShownAsTyped();
     void depthPickIsRaisedToD0();
     void fkFollowsEachKeystroke();
+    void fkFollowsTheCommittedCompositionOnly();
+    void wheelStepsAsUpDownAfterTyping();
+    void unitWeightBoundHoldsForTheStoredValue();
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
     void fOutsideTheDoubleRange();
@@ -247,6 +250,12 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing_data()
     QTest::newRow("gamma0 9.9") << "unitr0" << "9.9" << gamma0 << "return";
     QTest::newRow("gamma0 beyond the double range") << "unitr0" << "-1e999" << gamma0 << "tab";
     QTest::newRow("gamma0 empty") << "unitr0" << "" << gamma0 << "SelCode";
+    // A number is read one way: its leading number and its value agree.
+    QTest::newRow("gamma: ideographic space before -5") << "unitr" << "\u3000-5" << gamma << "tab";
+    QTest::newRow("gamma: minus sign U+2212") << "unitr" << "\u22125" << gamma << "exit";
+    QTest::newRow("gamma0: ideographic space before 20") << "unitr0" << "\u300020" << gamma0 << "tab";
+    QTest::newRow("gamma0: full-width digits") << "unitr0" << "\uff12\uff10" << gamma0 << "tab";
+    QTest::newRow("width: full-width digits") << "dwidth" << "\uff14" << width << "tab";
     // clang-format on
 }
 
@@ -387,6 +396,66 @@ void FoundFormTest::fkFollowsEachKeystroke()
     pickByMouse(form->fk, 9);
     QCOMPARE(form->fk->text(), QStringLiteral("240"));
     QCOMPARE(form->f->text(), QStringLiteral("260.0"));
+}
+
+// An input method shows its composition in the box before it commits it: f
+// follows the committed text only.
+void FoundFormTest::fkFollowsTheCommittedCompositionOnly()
+{
+    MessageRecorder recorder;
+    form.user.click(form->fk);
+    QTest::keyClick(form->fk, Qt::Key_End);
+    showComposition(form->fk, QStringLiteral("0"));
+    QCOMPARE(form->fk->text(), QStringLiteral("120"));
+    COMPARE_EXACT(form->inputs().fk, 120.0);
+    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+    commitComposition(form->fk, QStringLiteral("0"));
+    COMPARE_EXACT(form->inputs().fk, 1200.0);
+    QCOMPARE(form->f->text(), QStringLiteral("1,220.0"));
+
+    // A composition left open goes in as the focus leaves, and counts.
+    QTest::keyClick(form->fk, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->fk, Qt::Key_Delete);
+    showComposition(form->fk, QStringLiteral("300"));
+    COMPARE_EXACT(form->inputs().fk, 0.0);
+    form.user.tab();
+    QCOMPARE(form->fk->text(), QStringLiteral("300"));
+    COMPARE_EXACT(form->inputs().fk, 300.0);
+    QCOMPARE(form->f->text(), QStringLiteral("320.0"));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+// Pick 200, type 150 over it: the box has no entry, and the wheel, as Down,
+// starts again from the first one.
+void FoundFormTest::wheelStepsAsUpDownAfterTyping()
+{
+    pickByMouse(form->fk, 8);
+    QCOMPARE(form->fk->text(), QStringLiteral("200"));
+    typeInto(form->fk, QStringLiteral("150"));
+    const QPoint centre = form->fk->rect().center();
+    QWheelEvent wheel(centre, form->fk->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->fk, &wheel);
+    QCOMPARE(form->fk->text(), QStringLiteral("80"));
+    COMPARE_EXACT(form->inputs().fk, 80.0);
+}
+
+// Under de_DE "-0,5" leads with -0, which is not below 0, but its value -0.5 is:
+// the bound holds for the stored value too.
+void FoundFormTest::unitWeightBoundHoldsForTheStoredValue()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MessageRecorder recorder;
+    typeInto(form->unitr, QStringLiteral("-0,5"));
+    form.user.tab();
+    QCOMPARE(recorder.messages, QStringList{tip("IQ=20，需要补点智慧哟！")});
+    QCOMPARE(QApplication::focusWidget(), form->unitr);
+    COMPARE_EXACT(form->inputs().gamma, 18.0);
+
+    typeInto(form->unitr, QStringLiteral("0,5"));
+    form.user.tab();
+    QCOMPARE(recorder.messages.size(), 1);
+    COMPARE_EXACT(form->inputs().gamma, 0.5);
 }
 
 void FoundFormTest::listEntriesReadUnderEveryLocale_data()

@@ -23,27 +23,31 @@
 namespace {
 
 // The message the control's Validate shows when the focus leaves it with the
-// text it holds now; empty when the text passes or the control has no Validate.
-QString rejection(const FoundForm &form, const QWidget *control)
+// text it will hold then (its text and the composition still open in it);
+// empty when that text passes or the control has no Validate.
+QString rejection(const FoundForm &form, const QWidget *control, const QString &composition)
 {
+    const auto leaving = [&](const QString &text) { return text + composition; };
     if (control == form.dwidth)
-        return isNumericText(form.dwidth->text()) ? QString()
-                                                  : QStringLiteral("基础宽应为数值且大于0！");
+        return isNumericText(leaving(form.dwidth->text())) ? QString()
+                                                           : QStringLiteral("基础宽应为数值且大于0！");
     if (control == form.depth) {
-        const QString typed = form.depth->text();
+        const QString typed = leaving(form.depth->text());
         return isNumericText(typed) && toNumber(typed) >= form.inputs().d0
             ? QString()
             : QStringLiteral("基础埋深应为数值且大于最小埋深！");
     }
+    // Both the leading number and the value lie at or above the bound.
     const auto unitWeight = [](const QString &typed, double bound, const char *message) {
         const std::optional<double> lead = leadingNumber(typed);
-        return lead && *lead >= bound && isNumericText(typed) ? QString()
-                                                              : QString::fromUtf8(message);
+        return lead && *lead >= bound && isNumericText(typed) && toNumber(typed) >= bound
+            ? QString()
+            : QString::fromUtf8(message);
     };
     if (control == form.unitr)
-        return unitWeight(form.unitr->text(), 0, "IQ=20，需要补点智慧哟！");
+        return unitWeight(leaving(form.unitr->text()), 0, "IQ=20，需要补点智慧哟！");
     if (control == form.unitr0)
-        return unitWeight(form.unitr0->text(), 10, "要求一个>10的数！");
+        return unitWeight(leaving(form.unitr0->text()), 10, "要求一个>10的数！");
     return {};
 }
 
@@ -82,7 +86,7 @@ void FoundSoakTest::randomEvents()
     int rejections = 0;
     while (soak.current() < soak.events()) {
         QWidget *focusBefore = QApplication::focusWidget();
-        const QString rejected = rejection(form, focusBefore);
+        const QString rejected = rejection(form, focusBefore, soak.openComposition());
         const qsizetype messagesBefore = recorder.messages.size();
         const QString fBefore = form.f->text();
 

@@ -32,6 +32,7 @@ private slots:
     void failures_data();
     void failures();
     void emptySteelGradeFails();
+    void composedGradeBehavesAsTyped();
     void failedRunKeepsEarlierOutputs();
     void switchingLayoutKeepsOutputsAndHiddenTexts();
     void enterRunsOnlyOnTheRunButton();
@@ -192,6 +193,15 @@ void Form1Test::workedSections_data()
     QTest::newRow("text after the numbers is ignored")
         << false << 1 << QStringList{" 0.6m", "0.3 m", "", "", "20cm2", "5", "4", "4", "100kN"}
         << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QTest::newRow("empty compressive boxes: no compressive steel")
+        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "100"}
+        << QStringList{" 6359.801", " 102361.151", " 63598.014", "通过！"};
+    QTest::newRow("a moment of -0 reads as 0")
+        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
+        << QStringList{" 0", " 0", " 0", "通过！"};
+    QTest::newRow("T-section: a negative compressive area is not used")
+        << true << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "-5", "5", "abc", "300"}
+        << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
 }
 
 void Form1Test::workedSections()
@@ -241,6 +251,19 @@ void Form1Test::failures_data()
     QTest::newRow("too large for a double in a visible box") << false << 1 << with(8, "1e400");
     QTest::newRow("too large for a double in a hidden box") << false << 1 << with(3, "-1e309");
     QTest::newRow("product beyond the range") << false << 1 << with(8, "1e306");
+    // A typing slip is no section: none of these passes as one.
+    QTest::newRow("full-width digits in the height") << false << 1 << with(0, "０.６");
+    QTest::newRow("full-width digits in the moment") << false << 1 << with(8, "１００");
+    QTest::newRow("empty moment") << false << 1 << with(8, "");
+    QTest::newRow("blank height") << false << 1 << with(0, "  ");
+    QTest::newRow("no number at the start of the tensile area") << false << 1 << with(4, "cm2 20");
+    QTest::newRow("blank compressive cover") << false << 1 << with(7, " ");
+    QTest::newRow("negative moment") << false << 1 << with(8, "-100");
+    QTest::newRow("negative compressive area") << false << 1 << with(5, "-5");
+    QTest::newRow("tensile cover at the member's height") << false << 1 << with(6, "60");
+    QTest::newRow("a height of 0,6 reads as 0: no room for the cover") << false << 1 << with(0, "0,6");
+    QTest::newRow("T-section: empty flange height") << true << 1 << with(2, "");
+    QTest::newRow("T-section: negative flange width") << true << 1 << with(3, "-1.5");
 }
 
 void Form1Test::failures()
@@ -282,6 +305,23 @@ void Form1Test::emptySteelGradeFails()
     form.user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
+}
+
+// A grade name comes from an input method: committed into the list's text it
+// behaves as if typed; a composition still open is not yet the name.
+void Form1Test::composedGradeBehavesAsTyped()
+{
+    MessageRecorder recorder;
+    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
+                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
+                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+        box->setText(QString::fromUtf8(text));
+    QVERIFY(form.user.compose(form->cbohnt, QStringLiteral("20号")));
+    QVERIFY(form.user.compose(form->cbogj, QStringLiteral("Ⅱ级")));
+    QCOMPARE(form->cbohnt->text(), QStringLiteral("20号"));
+    form.user.click(form->cmdrun);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"}));
 }
 
 void Form1Test::failedRunKeepsEarlierOutputs()

@@ -34,9 +34,10 @@ constexpr TypedSection webTyped{
 // 20号 concrete.
 constexpr ConcreteConstants concrete20{9000, 10};
 
-SectionInput converted(const TypedSection &typed, int allowSteel = 185000)
+SectionInput converted(const TypedSection &typed, int allowSteel = 185000,
+                       SectionKind kind = SectionKind::rectangular)
 {
-    return toSectionInput(typed, concrete20, allowSteel).value();
+    return toSectionInput(typed, concrete20, allowSteel, kind).value();
 }
 
 template<typename Change>
@@ -62,6 +63,8 @@ private slots:
     void conversion();
     void conversionBeyondRange_data();
     void conversionBeyondRange();
+    void sectionValues_data();
+    void sectionValues();
 
     void sectionStresses_data();
     void sectionStresses();
@@ -165,7 +168,8 @@ void StressCoreTest::conversion()
                                                               .bcl = 4,
                                                               .bcy = 3,
                                                               .mj = 100},
-                                                             {9000, 10}, 185000);
+                                                             {9000, 10}, 185000,
+                                                             SectionKind::rectangular);
     QVERIFY(input.has_value());
     COMPARE_EXACT(input->h, 0.6);
     COMPARE_EXACT(input->b, 0.3);
@@ -202,7 +206,59 @@ void StressCoreTest::conversionBeyondRange()
     TypedSection typed = rectangularTyped;
     typed.h = h;
     typed.bcl = bcl;
-    QCOMPARE(toSectionInput(typed, concrete20, 185000).has_value(), converts);
+    QCOMPARE(toSectionInput(typed, concrete20, 185000, SectionKind::none).has_value(), converts);
+}
+
+// A Run checks a section only when its values describe one: no negative value
+// in a box the section kind uses, the tensile steel inside the member.
+void StressCoreTest::sectionValues_data()
+{
+    QTest::addColumn<TypedSection>("typed");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<bool>("describesSection");
+
+    const auto with = [](TypedSection typed, auto change) {
+        change(typed);
+        return typed;
+    };
+    const auto rect = SectionKind::rectangular;
+    const auto tee = SectionKind::tee;
+    QTest::newRow("worked rectangular section") << rectangularTyped << rect << true;
+    QTest::newRow("negative compressive area, rectangular")
+        << with(rectangularTyped, [](TypedSection &t) { t.agy = -5; }) << rect << false;
+    QTest::newRow("negative compressive area, unused by a T-section")
+        << with(flangeTyped, [](TypedSection &t) { t.agy = -5; }) << tee << true;
+    QTest::newRow("negative moment")
+        << with(rectangularTyped, [](TypedSection &t) { t.mj = -100; }) << rect << false;
+    QTest::newRow("-0 moment is no negative value")
+        << with(rectangularTyped, [](TypedSection &t) { t.mj = -0.0; }) << rect << true;
+    QTest::newRow("negative flange height, T-section")
+        << with(flangeTyped, [](TypedSection &t) { t.hi = -0.15; }) << tee << false;
+    QTest::newRow("negative flange width, unused by a rectangular section")
+        << with(rectangularTyped, [](TypedSection &t) { t.bi = -1.5; }) << rect << true;
+    QTest::newRow("negative tensile cover")
+        << with(webTyped, [](TypedSection &t) { t.bcl = -6; }) << tee << false;
+    QTest::newRow("tensile cover at the member's height: h0 = 0")
+        << with(rectangularTyped, [](TypedSection &t) { t.bcl = 60; }) << rect << false;
+    QTest::newRow("tensile cover beyond the member's height")
+        << with(flangeTyped, [](TypedSection &t) { t.bcl = 90; }) << tee << false;
+    QTest::newRow("zero width stays, for the division to fail")
+        << with(rectangularTyped, [](TypedSection &t) { t.b = 0; }) << rect << true;
+    QTest::newRow("no section: nothing is checked")
+        << with(rectangularTyped, [](TypedSection &t) {
+               t.h = -1;
+               t.mj = -1;
+           })
+        << SectionKind::none << true;
+}
+
+void StressCoreTest::sectionValues()
+{
+    QFETCH(TypedSection, typed);
+    QFETCH(SectionKind, kind);
+    QFETCH(bool, describesSection);
+
+    QCOMPARE(toSectionInput(typed, concrete20, 185000, kind).has_value(), describesSection);
 }
 
 // The worked sections, then sections whose moment puts a stress within a bit or
@@ -284,7 +340,7 @@ void StressCoreTest::sectionStresses()
     QFETCH(bool, passed);
 
     const std::optional<SectionResult> result
-        = computeSectionStresses(converted(typed, allowSteel), kind);
+        = computeSectionStresses(converted(typed, allowSteel, kind), kind);
     QVERIFY(result.has_value());
     COMPARE_EXACT(result->ysh, ysh);
     COMPARE_EXACT(result->ysgl, ysgl);
@@ -344,8 +400,8 @@ void StressCoreTest::failures_data()
     QTest::addColumn<SectionKind>("kind");
 
     const SectionInput rectangular = converted(rectangularTyped);
-    const SectionInput flange = converted(flangeTyped);
-    const SectionInput web = converted(webTyped);
+    const SectionInput flange = converted(flangeTyped, 185000, SectionKind::tee);
+    const SectionInput web = converted(webTyped, 185000, SectionKind::tee);
 
     QTest::newRow("rectangular with b = 0: the axis divides by A = 0")
         << changed(rectangular, [](SectionInput &s) { s.b = 0; }) << SectionKind::rectangular;
@@ -445,9 +501,9 @@ void StressCoreTest::zeroMoment_data()
     QTest::newRow("rectangular") << changed(converted(rectangularTyped), noMoment)
                                  << SectionKind::rectangular;
     QTest::newRow("T-section, flange case")
-        << changed(converted(flangeTyped), noMoment) << SectionKind::tee;
+        << changed(converted(flangeTyped, 185000, SectionKind::tee), noMoment) << SectionKind::tee;
     QTest::newRow("T-section, web case")
-        << changed(converted(webTyped), noMoment) << SectionKind::tee;
+        << changed(converted(webTyped, 185000, SectionKind::tee), noMoment) << SectionKind::tee;
     // x - bcy < 0, so sigma's is 0 times a negative number, a -0 before flooring.
     QTest::newRow("rectangular, compressive cover below the axis") << changed(
         converted(rectangularTyped), [](SectionInput &s) {
@@ -505,7 +561,7 @@ void StressCoreTest::axisAtFlangeHeightTakesFlangeCase()
 // again; the floored stresses agree with those of a flange deep enough to hold the axis.
 void StressCoreTest::webCaseWithFlangeAsWideAsRibFindsSameAxis()
 {
-    const SectionInput web = changed(converted(webTyped), [](SectionInput &s) { s.b = s.bi; });
+    const SectionInput web = changed(converted(webTyped, 185000, SectionKind::tee), [](SectionInput &s) { s.b = s.bi; });
     const SectionInput flange = changed(web, [](SectionInput &s) { s.hi = 10; });
 
     const std::optional<SectionResult> webResult = computeSectionStresses(web, SectionKind::tee);
