@@ -33,14 +33,14 @@ constexpr auto controls = std::to_array<ControlRow<C>>({
     //  control                 name          container   left   top  width height tab  caption or text
     row<&C::Picture1>         ("Picture1",   onWindow,      0,    0,   735, 2535, 16)
         .styled(S::noBorder | S::buttonShadowColour),
-    row<QLabel>               ("standard",   onWindow,    840,  120,  1815,  255,  7, "地基承载力使用规范：")
+    row<Label>               ("standard",   onWindow,    840,  120,  1815,  255,  7, "地基承载力使用规范：")
         .captions("SelCode"),
     row<&C::SelCode>          ("SelCode",    onWindow,   2760,  120,  3975,  300, 20, "《建筑地基基础设计规范GB7-89》")
         .listing(codeEntries),
-    row<QLabel>               ("formu",      onWindow,    840,  480,  1815,  255,  8, "Bearvane公式： ")
+    row<Label>               ("formu",      onWindow,    840,  480,  1815,  255,  8, "Bearvane公式： ")
         .captions("CurrFomul"),
     row<&C::CurrFomul>        ("CurrFomul",  onWindow,   2760,  480,  3135,  255, 23, "f=fk+ηbγ(b-3)+ηdγ0(d-0.5)"),
-    row<QGroupBox>            ("factors",    onWindow,    840,  840,  5895, 1695,  0, "地基承载力参数"),
+    row<Frame>            ("factors",    onWindow,    840,  840,  5895, 1695,  0, "地基承载力参数"),
     row<&C::return_>          ("return",     onWindow,   4920, 2640,   855,  375,  1, "返回"),
     row<&C::exit>             ("exit",       onWindow,   5880, 2640,   855,  375,  2, "退出"),
     row<TextBox>              ("Company",    onWindow,    120, 2715,  4695,  180, 21, "Bearvane · 结构计算工具组 · 2026年12月")
@@ -70,11 +70,11 @@ constexpr auto controls = std::to_array<ControlRow<C>>({
         .captions("unitr0"),
     row<&C::unitr0>           ("unitr0",     "factors",  5280,  840,   495,  270, 19, "20")
         .styled(S::alignRight),
-    row<QLabel>               ("stdvalue",   "factors",   120, 1320,  1335,  255,  6, "标准值fk(kPa):")
+    row<Label>               ("stdvalue",   "factors",   120, 1320,  1335,  255,  6, "标准值fk(kPa):")
         .captions("fk"),
     row<&C::fk>               ("fk",         "factors",  1440, 1320,   975,  300,  3, "120")
         .listing(fkEntries),
-    row<QLabel>               ("results",    "factors",  2760, 1320,  2175,  255,  9, "地基承载力设计值f(kPa):")
+    row<Label>               ("results",    "factors",  2760, 1320,  2175,  255,  9, "地基承载力设计值f(kPa):")
         .captions("f"),
     row<&C::f>                ("f",          "factors",  5040, 1320,   615,  300, 17, "140.0")
         .styled(S::noBorder | S::scrollBarColour),

@@ -11,15 +11,15 @@
 struct FoundControls {
     PictureBox *Picture1 = nullptr;
     ComboBox *SelCode = nullptr;
-    QLabel *CurrFomul = nullptr;
+    Label *CurrFomul = nullptr;
     CommandButton *return_ = nullptr;
     CommandButton *exit = nullptr;
     ComboBox *SelSubsoil = nullptr;
-    std::array<QLabel *, 6> Label1{};
+    std::array<Label *, 6> Label1{};
     ComboBox *dwidth = nullptr;
     TextBox *unitr = nullptr;
-    QLabel *altab = nullptr;
-    QLabel *altad = nullptr;
+    Label *altab = nullptr;
+    Label *altad = nullptr;
     ComboBox *depth = nullptr;
     TextBox *unitr0 = nullptr;
     ComboBox *fk = nullptr;

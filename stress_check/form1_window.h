@@ -13,10 +13,10 @@ struct Form1Controls {
     OptionButton *optjx = nullptr;
     OptionButton *opttx = nullptr;
     ComboBox *cbohnt = nullptr;
-    QLabel *lblh = nullptr;
+    Label *lblh = nullptr;
     TextBox *txth = nullptr;
     ComboBox *cbogj = nullptr;
-    QLabel *lblb = nullptr;
+    Label *lblb = nullptr;
     TextBox *txtb = nullptr;
     TextBox *txtagl = nullptr;
     TextBox *txthi = nullptr;

@@ -1,11 +1,18 @@
 #include "controls.h"
 
+#include "fitting.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
+#include <qdrawutil.h>
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
@@ -16,6 +23,126 @@ void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
     setCursorPosition(0);
+    fit();
+}
+
+qreal TextBox::innerWidth() const
+{
+    // Where QLineEdit lays out its text: its contents less the text margins and
+    // the two pixels it keeps at either end; its cursor takes one more.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * 2 - 1;
+}
+
+void TextBox::fit()
+{
+    const bool whole = hasFocus()
+        ? fittingStretch(QApplication::font(this), text(), innerWidth()) > 0
+        : fitControlFont(this, text(), innerWidth());
+    if (hasFocus())
+        setFont(QFont());
+    setToolTip(whole ? QString() : text());
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    // An ordinary edit field while the user edits.
+    setFont(QFont());
+    QLineEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    setCursorPosition(0);
+    fit();
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void Label::setShownPart(int left, int right)
+{
+    setContentsMargins(left, 0, width() - right, 0);
+    fit();
+}
+
+void Label::fit()
+{
+    fitControlFont(this, text(), contentsRect().width());
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+namespace {
+
+// The caption starts this far from the frame's left edge, and the border stops
+// short of it by the gap on either side.
+constexpr int captionLeft = 8;
+constexpr int captionGap = 2;
+
+} // namespace
+
+Frame::Frame(QWidget *parent)
+    : QGroupBox(parent)
+{
+}
+
+QFont Frame::captionFont() const
+{
+    // Drawn in a font of its own: a font set on the frame would pass to every
+    // control inside it.
+    QFont font = QApplication::font(this);
+    const qreal room = width() - 2 * captionLeft;
+    const int stretch = fittingStretch(font, title(), room);
+    if (stretch > 0 && stretch < 100)
+        font.setStretch(stretch);
+    return font;
+}
+
+QRect Frame::captionRect() const
+{
+    const QFontMetricsF metrics(captionFont());
+    return QRect(captionLeft, 0, qCeil(metrics.horizontalAdvance(title())),
+                 qCeil(metrics.height()));
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect caption = captionRect();
+    // The border runs through the middle of the caption's line.
+    const QRect border = rect().adjusted(0, caption.height() / 2, 0, 0);
+    qDrawShadeRect(&painter, border, palette(), true, 1, 0);
+    if (title().isEmpty())
+        return;
+    painter.fillRect(caption.adjusted(-captionGap, 0, captionGap, 0), palette().window());
+    painter.setFont(captionFont());
+    style()->drawItemText(&painter, caption,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }
 
 ComboBox::ComboBox(QWidget *parent)
@@ -166,11 +293,29 @@ void OptionButton::focusInEvent(QFocusEvent *event)
     focusArrives();
 }
 
+void OptionButton::resizeEvent(QResizeEvent *event)
+{
+    QRadioButton::resizeEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    fitControlFont(this, text(),
+                   style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width());
+}
+
 CommandButton::CommandButton(QWidget *parent)
     : QPushButton(parent)
 {
     // In a plain window a push button ignores Enter unless it is auto-default.
     setAutoDefault(true);
+}
+
+void CommandButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    fitControlFont(this, text(),
+                   style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width());
 }
 
 PictureBox::PictureBox(QWidget *parent)

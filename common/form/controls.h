@@ -1,16 +1,21 @@
 // The controls of both windows, each a thin layer over its Qt widget with the
-// behaviour the forms rely on and Qt does not have built in.
+// behaviour the forms rely on and Qt does not have built in. Each shows its
+// caption or text whole where it can: narrowed to fit (fitting.h).
 #pragma once
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
-// A single-line text box. A text written from code shows from its start, also
-// when it is longer than the box.
+// A single-line text box. Without the focus it shows its whole text, narrowed
+// where it is wider than the box; where even that does not fit, it shows the
+// text from its start and its tool tip carries the whole text. With the focus
+// it is an ordinary edit field.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -19,6 +24,56 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     void setText(const QString &text);
+
+    // The width the text may take in the box and still show whole.
+    qreal innerWidth() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+};
+
+// A label. Its caption is narrowed where it is wider than the part of the label
+// that shows; a box laid over the label by design hides the rest.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    // The part that shows, from `left` to `right` in the label's coordinates.
+    void setShownPart(int left, int right);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+};
+
+// A frame round a group of controls, its caption at its top left. Its border
+// runs through the middle of the caption's line, so that the controls of the
+// frame's first row lie clear of it; the caption is narrowed where it is wider
+// than the frame.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit Frame(QWidget *parent = nullptr);
+
+    // Where the caption is drawn and the font it is drawn in.
+    QRect captionRect() const;
+    QFont captionFont() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A drop-down combo box with an editable text field.
@@ -87,6 +142,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // A command button: Enter or Space on it while it has the focus presses it.
@@ -96,6 +152,9 @@ class CommandButton : public QPushButton
 
 public:
     explicit CommandButton(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // A picture box: shows its image from the top-left corner at the image's own

@@ -39,7 +39,7 @@ bool takesFocus(ControlKind kind)
 
 } // namespace
 
-void setUpControl(QLabel *label, const ControlSpec &spec, bool showsValue)
+void setUpControl(Label *label, const ControlSpec &spec, bool showsValue)
 {
     if (showsValue)
         markAsValueDisplay(label);
@@ -74,7 +74,7 @@ void setUpControl(OptionButton *option, const ControlSpec &spec, bool)
     option->setText(textOf(spec.text));
 }
 
-void setUpControl(QGroupBox *frame, const ControlSpec &spec, bool)
+void setUpControl(Frame *frame, const ControlSpec &spec, bool)
 {
     frame->setTitle(textOf(spec.text));
 }
@@ -139,6 +139,27 @@ QVector<QWidget *> ControlBuilder::finish()
     for (const auto &[spec, control] : placed_) {
         if (spec->kind == ControlKind::label)
             control->lower();
+    }
+    // A label runs beneath the boxes that overlap it; its caption fits into the
+    // part between them.
+    for (const auto &[spec, control] : placed_) {
+        auto *label = qobject_cast<Label *>(control);
+        if (!label)
+            continue;
+        const QRect area = label->geometry();
+        int left = area.left();
+        int right = area.right() + 1;
+        for (const auto &[otherSpec, other] : placed_) {
+            const QRect box = other->geometry();
+            if (otherSpec->kind == ControlKind::label
+                || other->parentWidget() != label->parentWidget() || !box.intersects(area))
+                continue;
+            if (box.left() <= left)
+                left = std::max(left, box.right() + 1);
+            else
+                right = std::min(right, box.left());
+        }
+        label->setShownPart(left - area.left(), std::max(left, right) - area.left());
     }
     QVector<QWidget *> stops;
     for (const auto &[tabIndex, control] : stopsByTabIndex)

@@ -7,7 +7,7 @@
 // table. A row for such a control binds to its member (row<&Controls::txth>),
 // and the control's class is the member's type, so a row and its member cannot
 // disagree: a member whose type is no control class does not compile. A row for
-// a control that nothing reaches names the control's class (row<QLabel>). A
+// a control that nothing reaches names the control's class (row<Label>). A
 // control array is a std::array member, bound one index a row
 // (row<&Controls::Label1, 4>). describesWindow checks the table while it
 // compiles: names, containers, captioned controls and tab indexes.
@@ -92,7 +92,7 @@ template<class T>
 struct ControlClass {
 };
 template<>
-struct ControlClass<QLabel> {
+struct ControlClass<Label> {
     static constexpr ControlKind kind = ControlKind::label;
 };
 template<>
@@ -112,7 +112,7 @@ struct ControlClass<OptionButton> {
     static constexpr ControlKind kind = ControlKind::optionButton;
 };
 template<>
-struct ControlClass<QGroupBox> {
+struct ControlClass<Frame> {
     static constexpr ControlKind kind = ControlKind::frame;
 };
 template<>
@@ -128,12 +128,12 @@ concept Control = requires
 
 // Gives a new control its caption or text, its style and its list. A label that
 // shows a value is marked so before it gets its first text.
-void setUpControl(QLabel *label, const ControlSpec &spec, bool showsValue);
+void setUpControl(Label *label, const ControlSpec &spec, bool showsValue);
 void setUpControl(TextBox *box, const ControlSpec &spec, bool showsValue);
 void setUpControl(ComboBox *combo, const ControlSpec &spec, bool showsValue);
 void setUpControl(CommandButton *button, const ControlSpec &spec, bool showsValue);
 void setUpControl(OptionButton *option, const ControlSpec &spec, bool showsValue);
-void setUpControl(QGroupBox *frame, const ControlSpec &spec, bool showsValue);
+void setUpControl(Frame *frame, const ControlSpec &spec, bool showsValue);
 void setUpControl(PictureBox *picture, const ControlSpec &spec, bool showsValue);
 
 template<Control T>

@@ -14,13 +14,13 @@ struct Controls {
 #else
     TextBox *box = nullptr;
 #endif
-    std::array<QLabel *, 2> captions{};
+    std::array<Label *, 2> captions{};
 };
 
 using C = Controls;
 
 constexpr auto rows = std::to_array<ControlRow<C>>({
-    row<QGroupBox>("frame", onWindow, 0, 0, 3000, 2000, 0, "框"),
+    row<Frame>("frame", onWindow, 0, 0, 3000, 2000, 0, "框"),
 #if FAULT == 2
         row<&C::captions>("captions", "frame", 120, 240, 900, 255, 1,
                           "标签"), // an array needs an index

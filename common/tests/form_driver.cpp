@@ -2,7 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWindow>
 
 void clickThroughWindow(QWidget *form, QWidget *target, QPoint at)
@@ -98,4 +103,113 @@ void FormDriver::tab() const
 void FormDriver::backtab() const
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+namespace {
+
+qreal widthOf(const QWidget *control, const QString &text)
+{
+    return QFontMetricsF(control->font()).horizontalAdvance(text);
+}
+
+// Where QLineEdit lays out its text: inside its frame, less its text margins
+// and the two pixels it keeps at either end; one more pixel for the cursor.
+qreal lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    return contents.width() - 4 - 1;
+}
+
+// The part of a label, in its parent's coordinates, that the other controls
+// beside it leave uncovered: labels lie beneath them.
+std::pair<int, int> uncoveredSpan(const QLabel *label)
+{
+    const QRect area = label->geometry();
+    int left = area.left();
+    int right = area.right() + 1;
+    for (const QWidget *other :
+         label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<const QLabel *>(other) || !other->geometry().intersects(area))
+            continue;
+        if (other->x() <= left)
+            left = std::max(left, other->geometry().right() + 1);
+        else
+            right = std::min(right, other->x());
+    }
+    return {left, right};
+}
+
+QString fault(const QWidget *control, const QString &text, qreal width, qreal room)
+{
+    return QStringLiteral("%1 \"%2\": %3 px in %4 px")
+        .arg(control->objectName(), text)
+        .arg(width, 0, 'f', 2)
+        .arg(room, 0, 'f', 2);
+}
+
+} // namespace
+
+QStringList textsNotShownWhole(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *box = qobject_cast<TextBox *>(control)) {
+            const qreal width = widthOf(box, box->text());
+            if (!box->hasFocus() && width > lineEditRoom(box))
+                faults << fault(box, box->text(), width, lineEditRoom(box));
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            const auto [left, right] = uncoveredSpan(label);
+            const qreal start = label->x() + label->contentsRect().left();
+            const qreal width = widthOf(label, label->text());
+            if (start < left || start + width > right)
+                faults << fault(label, label->text(), width, right - start);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool isOption = qobject_cast<QRadioButton *>(button);
+            const qreal room = button->style()
+                                   ->subElementRect(isOption ? QStyle::SE_RadioButtonContents
+                                                             : QStyle::SE_PushButtonContents,
+                                                    &option, button)
+                                   .width();
+            const qreal width = widthOf(button, button->text());
+            if (width > room)
+                faults << fault(button, button->text(), width, room);
+        } else if (auto *frame = qobject_cast<Frame *>(control)) {
+            const QRect caption = frame->captionRect();
+            const qreal width
+                = QFontMetricsF(frame->captionFont()).horizontalAdvance(frame->title());
+            if (caption.left() < 0 || caption.left() + width > frame->width())
+                faults << fault(frame, frame->title(), width, frame->width() - caption.left());
+        }
+    }
+    return faults;
+}
+
+QStringList controlsAcrossFrameBorders(QWidget *window)
+{
+    QStringList crossing;
+    for (Frame *frame : window->findChildren<Frame *>()) {
+        const int border = frame->captionRect().height() / 2;
+        // The border's lines lie on the frame's outer rectangle from that line down.
+        const QRect inside = frame->rect().adjusted(2, border + 2, -2, -2);
+        for (QWidget *control :
+             frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!inside.contains(control->geometry()))
+                crossing << control->objectName() + QStringLiteral(" in ") + frame->objectName();
+        }
+    }
+    return crossing;
 }

@@ -36,6 +36,24 @@ void typeKeys(QWidget *target, const QString &text);
 void showComposition(QWidget *target, const QString &preedit);
 void commitComposition(QWidget *target, const QString &text);
 
+// The controls of the window whose caption or text does not show whole, each
+// named with its text and the widths: a text box without the focus, measured
+// against the room QLineEdit gives its text; a label against the part of it
+// that no box covers; an option or a button against its contents; a frame's
+// caption against the frame. Widths are measured in each control's own font.
+QStringList textsNotShownWhole(QWidget *window);
+
+// Passes when the list is empty, and tells what it holds when not.
+#define VERIFY_NONE(list) \
+    do { \
+        const QStringList found_ = (list); \
+        QVERIFY2(found_.isEmpty(), qPrintable(found_.join(QStringLiteral("; ")))); \
+    } while (false)
+
+// The controls of a frame whose place crosses the frame's border, which runs
+// through the middle of the caption's line.
+QStringList controlsAcrossFrameBorders(QWidget *window);
+
 // A control of the window by its name (and index in a control array), for the
 // controls no form member holds; null when there is none.
 template<class T>

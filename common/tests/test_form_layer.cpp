@@ -39,8 +39,8 @@ constexpr auto testControls = std::to_array<ControlRow<C>>({
     row<&C::combo>      ("combo",   onWindow,  120,  600, 1500, 300,  1),
     row<&C::other>      ("other",   onWindow, 1800,  600, 1500, 300,  2, "x"),
     row<&C::button>     ("button",  onWindow,  120, 1080, 1200, 375,  3, "按钮"),
-    row<QLabel>         ("label",   onWindow, 1800, 1080, 1200, 255,  9, "标签"),
-    row<QGroupBox>      ("group",   onWindow,  120, 1560, 4000, 900, 10, "选项"),
+    row<Label>         ("label",   onWindow, 1800, 1080, 1200, 255,  9, "标签"),
+    row<Frame>      ("group",   onWindow,  120, 1560, 4000, 900, 10, "选项"),
     row<&C::optA>       ("optA",    "group",   120,  300, 1200, 255,  4, "甲"),
     row<&C::optB>       ("optB",    "group",  1800,  300, 1200, 255,  5, "乙"),
     row<TextBox>        ("hidden",  onWindow,  120, 2600, 1500, 300,  6),
@@ -490,9 +490,12 @@ void FormLayerTest::openCompositionIsValidatedWhenLeaving_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("composed");
     QTest::addColumn<bool>("rejected");
-    QTest::newRow("Tab, rejected") << "tab" << "bad" << true;
-    QTest::newRow("click on the button, rejected") << "button" << "bad" << true;
-    QTest::newRow("Tab, accepted") << "tab" << "好" << false;
+    QTest::newRow("Tab, rejected") << "tab"
+                                   << "bad" << true;
+    QTest::newRow("click on the button, rejected") << "button"
+                                                   << "bad" << true;
+    QTest::newRow("Tab, accepted") << "tab"
+                                   << "好" << false;
 }
 
 void FormLayerTest::openCompositionIsValidatedWhenLeaving()

@@ -5,6 +5,7 @@
 #include "found_form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -51,6 +52,10 @@ private slots:
     void widthIsLimitedButShownAsTyped();
     void depthPickIsRaisedToD0();
     void fkFollowsEachKeystroke();
+    void everyCaptionShowsWhole();
+    void resultShowsWhole_data();
+    void resultShowsWhole();
+    void textTooLongForTheBoxShowsItsStart();
     void fkFollowsTheCommittedCompositionOnly();
     void wheelStepsAsUpDownAfterTyping();
     void unitWeightBoundHoldsForTheStoredValue();
@@ -396,6 +401,59 @@ void FoundFormTest::fkFollowsEachKeystroke()
     pickByMouse(form->fk, 9);
     QCOMPARE(form->fk->text(), QStringLiteral("240"));
     QCOMPARE(form->f->text(), QStringLiteral("260.0"));
+}
+
+// Every caption is whole: narrowed where it is wider than the part of its
+// control that shows, and no control lies across the frame's border.
+void FoundFormTest::everyCaptionShowsWhole()
+{
+    VERIFY_NONE(textsNotShownWhole(form.get()));
+    VERIFY_NONE(controlsAcrossFrameBorders(form.get()));
+    // The caption that a neighbour's border would touch keeps clear of it.
+    const auto *gamma0 = controlNamed<QLabel>(form.get(), "Label1", 3);
+    QVERIFY(gamma0->x() + gamma0->contentsRect().left() >= form->depth->geometry().right() + 1);
+}
+
+// f shows whole, narrowed where it must be, every value up to 9,999.9.
+void FoundFormTest::resultShowsWhole_data()
+{
+    QTest::addColumn<QString>("typedFk");
+    QTest::addColumn<QString>("shownF");
+    QTest::newRow("fk 1000") << "1000"
+                             << "1,020.0";
+    QTest::newRow("fk 1234.5") << "1234.5"
+                               << "1,254.5";
+    QTest::newRow("f 9,999.9, the widest below 10,000") << "9979.9"
+                                                        << "9,999.9";
+    QTest::newRow("negative") << "-999"
+                              << "-979.0";
+}
+
+void FoundFormTest::resultShowsWhole()
+{
+    QFETCH(QString, typedFk);
+    QFETCH(QString, shownF);
+    typeInto(form->fk, typedFk);
+    QCOMPARE(form->f->text(), shownF);
+    VERIFY_NONE(textsNotShownWhole(form.get()));
+    QVERIFY(form->f->toolTip().isEmpty());
+    // Typing in f itself, it is an ordinary edit field in the window's font.
+    form.user.click(form->f);
+    QCOMPARE(form->f->font(), QApplication::font(form->f));
+}
+
+// A text that does not fit even narrowed shows from its start, and its tool tip
+// and accessible value carry the whole text.
+void FoundFormTest::textTooLongForTheBoxShowsItsStart()
+{
+    typeInto(form->f, QStringLiteral("123456789012345678"));
+    form.user.tab();
+    QCOMPARE(form->f->cursorPosition(), 0);
+    QCOMPARE(form->f->toolTip(), QStringLiteral("123456789012345678"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->f)->text(QAccessible::Value),
+             QStringLiteral("123456789012345678"));
+    typeInto(form->fk, QStringLiteral("130"));
+    QVERIFY(form->f->toolTip().isEmpty());
 }
 
 // An input method shows its composition in the box before it commits it: f

@@ -6,6 +6,7 @@
 // Run with PRINT_TEXT_EXTENTS set, the program prints the places and texts of
 // both windows instead of testing; the test runs it so at factor 1 to compare.
 #include "form1.h"
+#include "form_driver.h"
 #include "found_form.h"
 
 #include <QAbstractButton>
@@ -182,6 +183,7 @@ private slots:
     void windowsScaleAsAWhole();
     void layoutIsTheSameInLogicalPixels();
     void textsFitWhereTheyFitAtFactorOne();
+    void everyTextShowsWhole();
     void pictureStripShowsDevicePixels();
 
 private:
@@ -245,6 +247,22 @@ void HighDpiTest::textsFitWhereTheyFitAtFactorOne()
             clipped << toLine(it.key(), now);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// At every scale each caption and each result is whole, narrowed where it
+// must be, and no control crosses a frame's border.
+void HighDpiTest::everyTextShowsWhole()
+{
+    FoundForm found([] {});
+    Form1 form1([] {});
+    found.f->setText(QStringLiteral("1,020.0"));
+    form1.txtysgl->setText(QStringLiteral(" 101000.466"));
+    for (QWidget *window : {static_cast<QWidget *>(&found), static_cast<QWidget *>(&form1)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        VERIFY_NONE(textsNotShownWhole(window));
+        VERIFY_NONE(controlsAcrossFrameBorders(window));
+    }
 }
 
 void HighDpiTest::pictureStripShowsDevicePixels()

@@ -32,6 +32,10 @@ private slots:
     void failures_data();
     void failures();
     void emptySteelGradeFails();
+    void everyCaptionShowsWhole_data();
+    void everyCaptionShowsWhole();
+    void stressesShowWhole_data();
+    void stressesShowWhole();
     void composedGradeBehavesAsTyped();
     void failedRunKeepsEarlierOutputs();
     void switchingLayoutKeepsOutputsAndHiddenTexts();
@@ -261,7 +265,8 @@ void Form1Test::failures_data()
     QTest::newRow("negative moment") << false << 1 << with(8, "-100");
     QTest::newRow("negative compressive area") << false << 1 << with(5, "-5");
     QTest::newRow("tensile cover at the member's height") << false << 1 << with(6, "60");
-    QTest::newRow("a height of 0,6 reads as 0: no room for the cover") << false << 1 << with(0, "0,6");
+    QTest::newRow("a height of 0,6 reads as 0: no room for the cover")
+        << false << 1 << with(0, "0,6");
     QTest::newRow("T-section: empty flange height") << true << 1 << with(2, "");
     QTest::newRow("T-section: negative flange width") << true << 1 << with(3, "-1.5");
 }
@@ -307,14 +312,55 @@ void Form1Test::emptySteelGradeFails()
     QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
 }
 
+// Every caption is whole in both layouts, and no control lies across the
+// border of either frame.
+void Form1Test::everyCaptionShowsWhole_data()
+{
+    QTest::addColumn<bool>("tee");
+    QTest::newRow("rectangular") << false;
+    QTest::newRow("T-section") << true;
+}
+
+void Form1Test::everyCaptionShowsWhole()
+{
+    QFETCH(bool, tee);
+    if (tee)
+        form.user.click(form->opttx);
+    VERIFY_NONE(textsNotShownWhole(form.get()));
+    VERIFY_NONE(controlsAcrossFrameBorders(form.get()));
+}
+
+// Every stress from -999999.999 to 999999.999 shows whole in its box, as
+// formatGeneral writes it, blank or sign included.
+void Form1Test::stressesShowWhole_data()
+{
+    QTest::addColumn<QString>("stress");
+    QTest::newRow("the widest positive") << " 999999.999";
+    QTest::newRow("the widest negative") << "-999999.999";
+    QTest::newRow("the first worked example's tensile steel") << " 101000.466";
+    QTest::newRow("above the allowables") << " 212135.585";
+}
+
+void Form1Test::stressesShowWhole()
+{
+    QFETCH(QString, stress);
+    for (TextBox *box : {form->txtysh, form->txtysgl, form->txtysgy})
+        box->setText(stress);
+    VERIFY_NONE(textsNotShownWhole(form.get()));
+}
+
 // A grade name comes from an input method: committed into the list's text it
 // behaves as if typed; a composition still open is not yet the name.
 void Form1Test::composedGradeBehavesAsTyped()
 {
     MessageRecorder recorder;
-    for (auto [box, text] : {std::pair{form->txth, "0.6"}, {form->txtb, "0.3"},
-                             {form->txtagl, "20"}, {form->txtagy, "5"}, {form->txtbcl, "4"},
-                             {form->txtbcy, "4"}, {form->txtmj, "100"}})
+    for (auto [box, text] : {std::pair{form->txth, "0.6"},
+                             {form->txtb, "0.3"},
+                             {form->txtagl, "20"},
+                             {form->txtagy, "5"},
+                             {form->txtbcl, "4"},
+                             {form->txtbcy, "4"},
+                             {form->txtmj, "100"}})
         box->setText(QString::fromUtf8(text));
     QVERIFY(form.user.compose(form->cbohnt, QStringLiteral("20号")));
     QVERIFY(form.user.compose(form->cbogj, QStringLiteral("Ⅱ级")));
