@@ -40,6 +40,14 @@ FoundForm::FoundForm(EndProgram endProgram)
 {
     createControls(foundControls(), static_cast<FoundControls &>(*this));
 
+    // Asking for the sheet is like leaving the focused control: its Validate
+    // runs first, and a rejected text makes no sheet.
+    sheet_ = new SheetActions(this, [this]() -> std::optional<CalculationSheet> {
+        if (!focusRules().validateFocused())
+            return std::nullopt;
+        return foundSheet(sheetInputs(), QDateTime::currentDateTime());
+    });
+
     setWindowIcon(QIcon(QStringLiteral(":/found/found.ico")));
     Picture1->setImage(QImage(QStringLiteral(":/found/flower.bmp")));
 
@@ -68,6 +76,18 @@ int FoundForm::selectedCode() const
 {
     const int index = SelCode->listIndex();
     return index < 0 ? 0 : SelCode->itemDataAt(index);
+}
+
+int FoundForm::selectedSoilClass() const
+{
+    const int index = SelSubsoil->listIndex();
+    return index < 0 ? 0 : SelSubsoil->itemDataAt(index);
+}
+
+FoundSheetInputs FoundForm::sheetInputs() const
+{
+    return {inputs_,        selectedCode(), selectedSoilClass(),
+            dwidth->text(), depth->text(),  fk->text()};
 }
 
 void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
@@ -113,9 +133,7 @@ void FoundForm::SelSubsoil_Click()
 {
     const int code = selectedCode();
     if (findDesignCode(code)) {
-        const int index = SelSubsoil->listIndex();
-        const int soilClass = index < 0 ? 0 : SelSubsoil->itemDataAt(index);
-        if (const SoilCoefficients *row = findSoilCoefficients(code, soilClass)) {
+        if (const SoilCoefficients *row = findSoilCoefficients(code, selectedSoilClass())) {
             showCoefficients(*row);
             inputs_.etaB = row->etaB;
             inputs_.etaD = row->etaD;

@@ -4,6 +4,7 @@
 //   soil-class tables, the limited width and the evaluation of f.
 // - found_window.*: the window description (the controls the form reaches, and
 //   every control's place, tab order, caption and list).
+// - found_sheet.*: the calculation sheet, made from the stored inputs.
 // - found_form.* (this file): the handlers. An event travels from the control
 //   (Click, Change, or Validate raised by FocusRules before the focus leaves)
 //   to its handler, which reads the control's text, stores the value in
@@ -13,7 +14,9 @@
 
 #include "bearing_model.h"
 #include "form.h"
+#include "found_sheet.h"
 #include "found_window.h"
+#include "sheet_actions.h"
 
 #include <string_view>
 
@@ -28,6 +31,10 @@ public:
     using FoundControls::depth;
 
     const BearingInputs &inputs() const { return inputs_; }
+
+    // The calculation sheet's actions, and what the sheet is made from now.
+    SheetActions *sheetActions() const { return sheet_; }
+    FoundSheetInputs sheetInputs() const;
 
 private:
     void Form_Load();
@@ -46,6 +53,7 @@ private:
 
     void Calculate();
     int selectedCode() const;
+    int selectedSoilClass() const;
     void showCoefficients(const SoilCoefficients &coefficients);
     // The Validate of a unit weight (unit_weight.h).
     void validateUnitWeight(const TextBox *box, double bound, std::string_view message,
@@ -53,4 +61,5 @@ private:
     static void tell(std::string_view message);
 
     BearingInputs inputs_;
+    SheetActions *sheet_;
 };

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "grades.h"
+#include "kelvane_sheet.h"
 #include "message.h"
 #include "text_helpers.h"
 
@@ -30,6 +31,13 @@ Form1::Form1(EndProgram endProgram)
     : Form(form1Window, std::move(endProgram))
 {
     createControls(form1Controls(), static_cast<Form1Controls &>(*this));
+
+    sheet_ = new SheetActions(this, [this]() -> std::optional<CalculationSheet> {
+        if (!sheetRun_)
+            return std::nullopt;
+        return kelvaneSheet(*sheetRun_, QDateTime::currentDateTime());
+    });
+    sheet_->setAvailable(false);
 
     setWindowIcon(QIcon(QStringLiteral(":/stress_check/kelvane.ico")));
 
@@ -89,18 +97,18 @@ void Form1::cmdrun_Click()
 {
     // Everything is computed before anything is written, so a failure leaves
     // the four outputs as they were.
-    const ScreenInputs screen = screenInputs();
-    const std::optional<SectionInput> input = sectionInputFrom(screen);
-    const std::optional<SectionResult> result
-        = input ? computeSectionStresses(*input, screen.kind) : std::nullopt;
-    if (!result) {
+    const std::optional<CheckedRun> run = checkSection(screenInputs());
+    if (!run) {
         showMessage(text(texts.runFailed), text(texts.title), MessageIcon::information);
         return;
     }
-    txtysh->setText(formatGeneral(result->ysh));
-    txtysgl->setText(formatGeneral(result->ysgl));
-    txtysgy->setText(formatGeneral(result->ysgy));
-    txtjg->setText(text(result->passed ? texts.passed : texts.failed));
+    const SectionResult &result = run->result;
+    txtysh->setText(formatGeneral(result.ysh));
+    txtysgl->setText(formatGeneral(result.ysgl));
+    txtysgy->setText(formatGeneral(result.ysgy));
+    txtjg->setText(text(result.passed ? texts.passed : texts.failed));
+    sheetRun_ = run;
+    sheet_->setAvailable(true);
 }
 
 void Form1::cmdexit_Click()

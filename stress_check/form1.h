@@ -2,7 +2,9 @@
 //
 // - grades.*, section.*: the core (no Qt): the grade tables and the cracked-
 //   section stresses with their verdict.
-// - run_input.*: the texts a Run reads, turned into the core's section input.
+// - run_input.*: the texts a Run reads, turned into the core's section input,
+//   and a Run that computed.
+// - kelvane_sheet.*: the calculation sheet of a Run.
 // - form1_window.*: the window description (the controls the form reaches, and
 //   every control's place, tab order and caption).
 // - form1.* (this file): the handlers. Run reads every input afresh, computes
@@ -14,6 +16,9 @@
 #include "form.h"
 #include "form1_window.h"
 #include "run_input.h"
+#include "sheet_actions.h"
+
+#include <optional>
 
 class Form1 : public Form, public Form1Controls
 {
@@ -25,10 +30,18 @@ public:
     // What a Run reads: the grade texts, the box texts and the selected kind.
     ScreenInputs screenInputs() const;
 
+    // The calculation sheet's actions: the sheet of the last successful Run.
+    SheetActions *sheetActions() const { return sheet_; }
+
 private:
     void Form_Load();
     void optjx_Click();
     void opttx_Click();
     void cmdrun_Click();
     void cmdexit_Click();
+
+    SheetActions *sheet_;
+    // The last successful Run, kept for its calculation sheet alone: the
+    // handlers read every input afresh.
+    std::optional<CheckedRun> sheetRun_;
 };

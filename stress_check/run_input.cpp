@@ -16,11 +16,18 @@ struct Box {
 
 } // namespace
 
-std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
+ConcreteConstants concreteOf(const ScreenInputs &screen)
 {
-    const ConcreteConstants concrete = lookupConcreteGrade(screen.concrete.toStdString());
-    const int allowSteel = lookupSteelGrade(screen.steel.toStdString());
+    return lookupConcreteGrade(screen.concrete.toStdString());
+}
 
+int allowSteelOf(const ScreenInputs &screen)
+{
+    return lookupSteelGrade(screen.steel.toStdString());
+}
+
+std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen)
+{
     // Read in the window's order: the section, the reinforcement, then the moment.
     const UsedBoxes used = usedBoxes(screen.kind);
     TypedSection typed{};
@@ -46,5 +53,28 @@ std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
             return std::nullopt;
         *box.value = number->value;
     }
-    return toSectionInput(typed, concrete, allowSteel, screen.kind);
+    return typed;
+}
+
+std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
+{
+    const std::optional<TypedSection> typed = typedSectionFrom(screen);
+    if (!typed)
+        return std::nullopt;
+    return toSectionInput(*typed, concreteOf(screen), allowSteelOf(screen), screen.kind);
+}
+
+std::optional<CheckedRun> checkSection(const ScreenInputs &screen)
+{
+    const std::optional<TypedSection> typed = typedSectionFrom(screen);
+    if (!typed)
+        return std::nullopt;
+    const std::optional<SectionInput> input
+        = toSectionInput(*typed, concreteOf(screen), allowSteelOf(screen), screen.kind);
+    if (!input)
+        return std::nullopt;
+    const std::optional<SectionResult> result = computeSectionStresses(*input, screen.kind);
+    if (!result)
+        return std::nullopt;
+    return CheckedRun{screen, *typed, *input, computeSectionWorking(*input, screen.kind), *result};
 }

@@ -18,8 +18,29 @@ struct ScreenInputs {
     SectionKind kind = SectionKind::none;
 };
 
-// The section input of a Run. Empty when a number lies beyond the double range,
-// when a box the section kind uses is empty, blank or does not start with a
-// number (an empty compressive area or cover reads 0: no compressive steel),
-// and when the values describe no section (toSectionInput).
+// The nine numbers as typed. Empty when a number lies beyond the double range,
+// and when a box the section kind uses is empty, blank or does not start with a
+// number (an empty compressive area or cover reads 0: no compressive steel).
+std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen);
+
+// The grades of the two lists' texts.
+ConcreteConstants concreteOf(const ScreenInputs &screen);
+int allowSteelOf(const ScreenInputs &screen);
+
+// The section input of a Run: the typed numbers converted, with the grades'
+// constants. Empty as typedSectionFrom is, and when the values describe no
+// section (toSectionInput).
 std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen);
+
+// A Run that computed: what it read, what the core made of it and the result
+// it showed. The working is none when no section kind was selected.
+struct CheckedRun {
+    ScreenInputs screen;
+    TypedSection typed;
+    SectionInput input;
+    std::optional<SectionWorking> working;
+    SectionResult result;
+};
+
+// The Run on these inputs; empty when it fails.
+std::optional<CheckedRun> checkSection(const ScreenInputs &screen);

@@ -52,7 +52,11 @@ private:
     double value_;
 };
 
-struct RawStresses {
+// The working of one computation, as it goes.
+struct Working {
+    AxisCase axis;
+    Checked x; // neutral-axis depth
+    Checked I0; // cracked moment of inertia
     Checked sigmaC; // concrete at the compressed face
     Checked sigmaS; // tensile reinforcement
     Checked sigmaSPrime; // compressive reinforcement
@@ -60,7 +64,7 @@ struct RawStresses {
 
 // Neutral axis from A·x² + B·x + C = 0 (compressed concrete, transformed
 // compressive and tensile steel), then the cracked moment of inertia.
-RawStresses rectangularStresses(const SectionInput &in)
+Working rectangularStresses(const SectionInput &in)
 {
     const Checked n = in.modRatio;
     const Checked b = in.b;
@@ -80,13 +84,14 @@ RawStresses rectangularStresses(const SectionInput &in)
     const Checked I0 = (((((b * x) * x) * x) / 3) + (((n * agy) * (x - bcy)) * (x - bcy)))
         + (((n * agl) * (h0 - x)) * (h0 - x));
 
-    return {(mj * x) / I0, ((n * mj) * (h0 - x)) / I0, ((n * mj) * (x - bcy)) / I0};
+    return {AxisCase::rectangular,      x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0,
+            ((n * mj) * (x - bcy)) / I0};
 }
 
 // The axis is first found for a compressed zone as wide as the flange. When it lies
 // within the flange (x <= hi) it stands; below the flange it is found again with the
 // rib width under the flange, as the positive root of x² + 2J·x - K = 0.
-RawStresses teeStresses(const SectionInput &in)
+Working teeStresses(const SectionInput &in)
 {
     const Checked n = in.modRatio;
     const Checked b = in.b;
@@ -102,13 +107,13 @@ RawStresses teeStresses(const SectionInput &in)
     const Checked D = (B * B) - ((4 * A) * C);
     const Checked flangeX = (((-B) + sqrt(D)) / 2) / A;
 
-    const auto stressesAt = [&](Checked x, Checked I0) -> RawStresses {
-        return {(mj * x) / I0, ((n * mj) * (h0 - x)) / I0, 0.0};
+    const auto stressesAt = [&](AxisCase axis, Checked x, Checked I0) -> Working {
+        return {axis, x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0, 0.0};
     };
 
     if (flangeX.value() <= hi.value()) {
         const Checked I0 = ((bi * pow(flangeX, 3)) / 3) + ((n * agl) * pow(h0 - flangeX, 2));
-        return stressesAt(flangeX, I0);
+        return stressesAt(AxisCase::flange, flangeX, I0);
     }
 
     const Checked J = ((n * agl) + (hi * (bi - b))) / b;
@@ -116,7 +121,7 @@ RawStresses teeStresses(const SectionInput &in)
     const Checked webX = (-J) + sqrt((J * J) + K);
     const Checked I0 = (((bi * pow(webX, 3)) / 3) - (((bi - b) * pow(webX - hi, 3)) / 3))
         + ((n * agl) * pow(h0 - webX, 2));
-    return stressesAt(webX, I0);
+    return stressesAt(AxisCase::web, webX, I0);
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -181,21 +186,31 @@ std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteCo
     return input;
 }
 
+std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, SectionKind kind)
+{
+    if (kind == SectionKind::none)
+        return std::nullopt;
+    try {
+        const Working w
+            = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
+        return SectionWorking{w.axis,           w.x.value(),      w.I0.value(),
+                              w.sigmaC.value(), w.sigmaS.value(), w.sigmaSPrime.value()};
+    } catch (const ArithmeticFailure &) {
+        return std::nullopt;
+    }
+}
+
 std::optional<SectionResult> computeSectionStresses(const SectionInput &input, SectionKind kind)
 {
     if (kind == SectionKind::none)
         return SectionResult{0.0, 0.0, 0.0, true};
 
-    std::optional<RawStresses> raw;
-    try {
-        raw = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
-    } catch (const ArithmeticFailure &) {
+    const std::optional<SectionWorking> working = computeSectionWorking(input, kind);
+    if (!working)
         return std::nullopt;
-    }
-
-    const std::optional<double> ysh = floorToThousandths(raw->sigmaC.value());
-    const std::optional<double> ysgl = floorToThousandths(raw->sigmaS.value());
-    const std::optional<double> ysgy = floorToThousandths(raw->sigmaSPrime.value());
+    const std::optional<double> ysh = floorToThousandths(working->sigmaC);
+    const std::optional<double> ysgl = floorToThousandths(working->sigmaS);
+    const std::optional<double> ysgy = floorToThousandths(working->sigmaSPrime);
     if (!ysh || !ysgl || !ysgy)
         return std::nullopt;
 

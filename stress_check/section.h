@@ -58,6 +58,27 @@ struct SectionResult {
     bool passed; // all three within their allowable stresses
 };
 
+// Where the neutral axis lies: in a rectangular section, or in a T-section
+// within its flange or below it in the web.
+enum class AxisCase { rectangular, flange, web };
+
+// The working of a section's computation: the case taken, the neutral-axis
+// depth x (m), the cracked moment of inertia I0 (m4) and the three stresses
+// before flooring (kPa), computed by the same operations in the same order as
+// computeSectionStresses, which takes its result from here.
+struct SectionWorking {
+    AxisCase axis;
+    double x;
+    double I0;
+    double sigmaC;
+    double sigmaS;
+    double sigmaSPrime;
+};
+
+// Empty when an operation fails, and for SectionKind::none, which computes
+// nothing.
+std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, SectionKind kind);
+
 // The three stresses floored to thousandths and the verdict. Empty when an
 // operation fails: a zero divisor (0/0 included), the square root of a negative
 // number, or a result beyond the double range. SectionKind::none computes nothing

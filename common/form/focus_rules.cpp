@@ -104,6 +104,11 @@ void FocusRules::focusNext(bool forward)
     }
 }
 
+bool FocusRules::validateFocused()
+{
+    return validateLeaving(nullptr);
+}
+
 void FocusRules::moveInGroup(OptionButton *option, bool forward)
 {
     QVector<QWidget *> group;

@@ -42,6 +42,12 @@ public:
     // Moves the focus to the next (or previous) stop, as Tab (Shift+Tab) does.
     void focusNext(bool forward);
 
+    // Runs the Validate handler of the control holding the focus, as when the
+    // focus is about to leave it: for a request that takes every input as
+    // accepted (a calculation sheet). True when it accepts or has none; when it
+    // rejects, its message has shown and the control keeps the focus.
+    bool validateFocused();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

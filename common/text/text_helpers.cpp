@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -116,8 +117,8 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
             exponent = negativeExponent ? "e-" : "e";
             while (j < n && isAsciiDigit(text[j])) {
                 exponent += text[j].toLatin1();
-                exponentValue = std::min(exponentValue * 10 + (text[j].unicode() - '0'),
-                                         1'000'000'000LL);
+                exponentValue
+                    = std::min(exponentValue * 10 + (text[j].unicode() - '0'), 1'000'000'000LL);
                 ++j;
             }
             if (negativeExponent)
@@ -153,25 +154,36 @@ QString formatFixed(double value, int decimals)
     return QLocale().toString(value, 'f', decimals);
 }
 
-QString formatGeneral(double value)
-{
-    if (value == 0.0)
-        return QStringLiteral(" 0");
+namespace {
 
-    // Round to 15 significant digits: d.dddddddddddddde±x
+// The digits and decimal exponent of |value| in scientific form d.ddde±x,
+// rounded to `precision` significant digits, or the shortest that reads back
+// when precision is 0; no trailing zeros.
+std::pair<std::string, int> significantDigits(double value, int precision)
+{
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                   std::chars_format::scientific, 14)
-                         .ptr;
-    const std::string scientific(buffer.data(), end);
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    const char *end = precision > 0
+        ? std::to_chars(first, last, std::fabs(value), std::chars_format::scientific, precision - 1)
+              .ptr
+        : std::to_chars(first, last, std::fabs(value), std::chars_format::scientific).ptr;
+    const std::string scientific(first, static_cast<std::size_t>(end - first));
     const auto ePos = scientific.find('e');
     std::string digits(1, scientific[0]);
-    digits.append(scientific, 2, ePos - 2);
+    if (ePos > 2)
+        digits.append(scientific, 2, ePos - 2);
     const int exponent = std::stoi(scientific.substr(ePos + 1));
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
+    return {digits, exponent};
+}
 
-    std::string text(1, value < 0 ? '-' : ' ');
+// The layout both general forms share: '.' as the decimal point, no zero
+// before it below 1, exponent form from 1E+15 up and below 1E-15.
+std::string layOut(const std::string &digits, int exponent)
+{
+    std::string text;
     const auto count = static_cast<int>(digits.size());
     if (exponent >= 15 || exponent < -15) {
         text += digits[0];
@@ -196,5 +208,32 @@ QString formatGeneral(double value)
         text += '.';
         text.append(digits, static_cast<std::size_t>(exponent + 1));
     }
+    return text;
+}
+
+QString latin1(const std::string &text)
+{
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString formatGeneral(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral(" 0");
+    const auto [digits, exponent] = significantDigits(value, 15);
+    std::string text(1, value < 0 ? '-' : ' ');
+    text += layOut(digits, exponent);
+    return latin1(text);
+}
+
+QString formatShortest(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const auto [digits, exponent] = significantDigits(value, 0);
+    std::string text = value < 0 ? std::string(1, '-') : std::string();
+    text += layOut(digits, exponent);
+    return latin1(text);
 }

@@ -46,3 +46,8 @@ QString formatFixed(double value, int decimals);
 // positive values, '-' before negative ones, '.' as the decimal point, no zero
 // before the point below 1, no trailing zeros; at most 15 significant digits.
 QString formatGeneral(double value);
+
+// The shortest decimal text that reads back as the same double, laid out as
+// formatGeneral lays out its text but without the blank before zero and
+// positive values: "0.5" is ".5", "6500" is "6500", -0.25 is "-.25".
+QString formatShortest(double value);

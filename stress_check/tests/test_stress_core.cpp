@@ -79,6 +79,9 @@ private slots:
     void axisAtFlangeHeightTakesFlangeCase();
     void webCaseWithFlangeAsWideAsRibFindsSameAxis();
 
+    void working_data();
+    void working();
+
     void flooring_data();
     void flooring();
 };
@@ -159,17 +162,17 @@ void StressCoreTest::steelLookup()
 // cover: 0.6 - 0.04 rounds to just below 0.56.
 void StressCoreTest::conversion()
 {
-    const std::optional<SectionInput> input = toSectionInput({.h = 0.6,
-                                                              .b = 0.3,
-                                                              .hi = 0.15,
-                                                              .bi = 1.5,
-                                                              .agl = 20,
-                                                              .agy = 5,
-                                                              .bcl = 4,
-                                                              .bcy = 3,
-                                                              .mj = 100},
-                                                             {9000, 10}, 185000,
-                                                             SectionKind::rectangular);
+    const std::optional<SectionInput> input
+        = toSectionInput({.h = 0.6,
+                          .b = 0.3,
+                          .hi = 0.15,
+                          .bi = 1.5,
+                          .agl = 20,
+                          .agy = 5,
+                          .bcl = 4,
+                          .bcy = 3,
+                          .mj = 100},
+                         {9000, 10}, 185000, SectionKind::rectangular);
     QVERIFY(input.has_value());
     COMPARE_EXACT(input->h, 0.6);
     COMPARE_EXACT(input->b, 0.3);
@@ -244,12 +247,10 @@ void StressCoreTest::sectionValues_data()
         << with(flangeTyped, [](TypedSection &t) { t.bcl = 90; }) << tee << false;
     QTest::newRow("zero width stays, for the division to fail")
         << with(rectangularTyped, [](TypedSection &t) { t.b = 0; }) << rect << true;
-    QTest::newRow("no section: nothing is checked")
-        << with(rectangularTyped, [](TypedSection &t) {
-               t.h = -1;
-               t.mj = -1;
-           })
-        << SectionKind::none << true;
+    QTest::newRow("no section: nothing is checked") << with(rectangularTyped, [](TypedSection &t) {
+        t.h = -1;
+        t.mj = -1;
+    }) << SectionKind::none << true;
 }
 
 void StressCoreTest::sectionValues()
@@ -561,7 +562,8 @@ void StressCoreTest::axisAtFlangeHeightTakesFlangeCase()
 // again; the floored stresses agree with those of a flange deep enough to hold the axis.
 void StressCoreTest::webCaseWithFlangeAsWideAsRibFindsSameAxis()
 {
-    const SectionInput web = changed(converted(webTyped, 185000, SectionKind::tee), [](SectionInput &s) { s.b = s.bi; });
+    const SectionInput web = changed(converted(webTyped, 185000, SectionKind::tee),
+                                     [](SectionInput &s) { s.b = s.bi; });
     const SectionInput flange = changed(web, [](SectionInput &s) { s.hi = 10; });
 
     const std::optional<SectionResult> webResult = computeSectionStresses(web, SectionKind::tee);
@@ -571,6 +573,49 @@ void StressCoreTest::webCaseWithFlangeAsWideAsRibFindsSameAxis()
     QVERIFY(flangeResult.has_value());
     COMPARE_EXACT(webResult->ysh, flangeResult->ysh);
     COMPARE_EXACT(webResult->ysgl, flangeResult->ysgl);
+}
+
+// The working the calculation sheet shows is the one the stresses come from:
+// the same axis and moment of inertia, and stresses that floor to the result.
+void StressCoreTest::working_data()
+{
+    QTest::addColumn<SectionInput>("input");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("I0");
+
+    QTest::newRow("rectangular") << converted(rectangularTyped) << SectionKind::rectangular
+                                 << int(AxisCase::rectangular) << "0.204667"
+                                 << "0.00351813";
+    QTest::newRow("T-section, axis in the flange")
+        << converted(flangeTyped, 185000, SectionKind::tee) << SectionKind::tee
+        << int(AxisCase::flange) << "0.128715"
+        << "0.00878615";
+    QTest::newRow("T-section, axis in the web")
+        << converted(webTyped, 185000, SectionKind::tee) << SectionKind::tee << int(AxisCase::web)
+        << "0.279697"
+        << "0.0173287";
+}
+
+void StressCoreTest::working()
+{
+    QFETCH(SectionInput, input);
+    QFETCH(SectionKind, kind);
+    QFETCH(int, axis);
+    QFETCH(QString, x);
+    QFETCH(QString, I0);
+
+    const std::optional<SectionWorking> working = computeSectionWorking(input, kind);
+    const std::optional<SectionResult> result = computeSectionStresses(input, kind);
+    QVERIFY(working && result);
+    QCOMPARE(int(working->axis), axis);
+    QCOMPARE(QString::number(working->x, 'g', 6), x);
+    QCOMPARE(QString::number(working->I0, 'g', 6), I0);
+    COMPARE_EXACT(floorToThousandths(working->sigmaC).value(), result->ysh);
+    COMPARE_EXACT(floorToThousandths(working->sigmaS).value(), result->ysgl);
+    COMPARE_EXACT(floorToThousandths(working->sigmaSPrime).value(), result->ysgy);
+    QVERIFY(!computeSectionWorking(input, SectionKind::none));
 }
 
 void StressCoreTest::flooring_data()

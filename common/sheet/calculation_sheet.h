@@ -1,0 +1,39 @@
+// A calculation sheet (计算书): what a program's figure rests on, written out as
+// an engineer puts it into the calculation book that goes with a design: a
+// title, the program with its version and the time, then numbered sections of
+// rows, each an item, its value and a remark. Two forms of it: plain text, in
+// columns aligned by display width, and HTML, a table a word processor keeps.
+// Qt Core only.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct SheetRow {
+    QString item;
+    QString value;
+    QString remark;
+};
+
+struct SheetSection {
+    QString heading; // numbered when the sheet is written: 一、二、…
+    QList<SheetRow> rows;
+};
+
+struct CalculationSheet {
+    QString title;
+    QString program; // the window's caption and the program's name
+    QDateTime made;
+    QList<SheetSection> sections;
+};
+
+// The version of the programs, the project's.
+QString programVersion();
+
+// The columns a text takes in a fixed-width font: a wide or full-width
+// character (a CJK character, full-width punctuation) two, any other one.
+int displayWidth(const QString &text);
+
+QString sheetPlainText(const CalculationSheet &sheet);
+QString sheetHtml(const CalculationSheet &sheet);

@@ -1,0 +1,108 @@
+#include "found_sheet.h"
+
+#include "text_helpers.h"
+
+#include <cmath>
+
+namespace {
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString text(std::string_view utf8Text)
+{
+    return QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+}
+
+QString number(double value)
+{
+    return formatShortest(value);
+}
+
+QString withUnit(double value, const char *unit)
+{
+    return number(value) + QLatin1Char(' ') + utf8(unit);
+}
+
+// A number inside the formula: a negative one in parentheses.
+QString term(double value)
+{
+    return value < 0 ? QLatin1Char('(') + number(value) + QLatin1Char(')') : number(value);
+}
+
+} // namespace
+
+CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
+{
+    const BearingInputs &s = in.stored;
+    CalculationSheet sheet{utf8("地基承载力设计值计算书"), utf8("Bearvane（found）"), made, {}};
+
+    SheetSection code{utf8("设计规范"), {}};
+    if (const DesignCode *row = findDesignCode(in.code)) {
+        code.rows << SheetRow{utf8("规范"), text(row->listText), {}}
+                  << SheetRow{utf8("公式"), text(row->formulaText), {}};
+    } else {
+        code.rows << SheetRow{utf8("规范"), utf8("未选择"), utf8("最小埋深沿用上次所选规范的值")};
+    }
+    code.rows << SheetRow{utf8("最小埋深 d0"), withUnit(s.d0, "m"), {}};
+    sheet.sections << code;
+
+    SheetSection soil{utf8("基础持力层"), {}};
+    const SoilClass *soilRow = nullptr;
+    for (const SoilClass &row : soilClasses) {
+        if (row.soilClass == in.soilClass)
+            soilRow = &row;
+    }
+    const SoilCoefficients *coefficients = findSoilCoefficients(in.code, in.soilClass);
+    if (soilRow && coefficients) {
+        soil.rows << SheetRow{utf8("土类"), text(soilRow->listText), {}}
+                  << SheetRow{utf8("宽度修正系数 ηb"), text(coefficients->etaBText), {}}
+                  << SheetRow{utf8("深度修正系数 ηd"), text(coefficients->etaDText), {}};
+    } else {
+        soil.rows << SheetRow{utf8("土类"), utf8("未选择"), utf8("按下列系数计算")}
+                  << SheetRow{utf8("宽度修正系数 ηb"), number(s.etaB), {}}
+                  << SheetRow{utf8("深度修正系数 ηd"), number(s.etaD), {}};
+    }
+    sheet.sections << soil;
+
+    // The width term counts only the part of the width between 3 and 6 m.
+    const double b = limitedWidth(s.b);
+    const double entered = isNumericText(in.widthText) ? toNumber(in.widthText) : s.b;
+    SheetSection inputs{utf8("计算参数"), {}};
+    inputs.rows << SheetRow{utf8("基础宽度 b（输入）"), withUnit(entered, "m"), {}};
+    inputs.rows << SheetRow{utf8("基础宽度 b（计算）"), withUnit(b, "m"),
+                            entered != b ? utf8("宽度修正只计 3～6 m，按 %1 m 计").arg(number(b))
+                                         : QString()};
+    QString depthRemark;
+    const double shownDepth = toNumber(in.depthText);
+    if (s.d < s.d0)
+        depthRemark = utf8("低于最小埋深 d0（更换规范后未重新输入），深度修正项为负");
+    else if (isNumericText(in.depthText) && shownDepth != s.d && shownDepth < s.d0 && s.d == s.d0)
+        depthRemark = utf8("所选 %1 m 低于最小埋深，按 d0 计").arg(number(shownDepth));
+    inputs.rows << SheetRow{utf8("基础埋深 d"), withUnit(s.d, "m"), depthRemark};
+    inputs.rows << SheetRow{utf8("基底以下土的重度 γ"), withUnit(s.gamma, "kN/m3"), {}};
+    inputs.rows << SheetRow{utf8("基底以上土的加权平均重度 γ0"), withUnit(s.gamma0, "kN/m3"), {}};
+    inputs.rows << SheetRow{
+        utf8("地基承载力标准值 fk"), withUnit(s.fk, "kPa"),
+        isNumericText(in.fkText) ? QString() : utf8("“%1”不是数值，按 0 计").arg(in.fkText)};
+    sheet.sections << inputs;
+
+    BearingInputs computed = s;
+    computed.b = b;
+    const double f = designValue(computed);
+    SheetSection result{utf8("计算"), {}};
+    result.rows << SheetRow{utf8("计算式"), utf8("f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)"), {}};
+    result.rows << SheetRow{utf8("代入数值"),
+                            utf8("f = %1 + %2·%3·(%4 − 3) + %5·%6·(%7 − %8)")
+                                .arg(term(s.fk), term(s.etaB), term(s.gamma), term(b), term(s.etaD),
+                                     term(s.gamma0), term(s.d), term(s.d0)),
+                            {}};
+    result.rows << SheetRow{utf8("地基承载力设计值 f"),
+                            std::isfinite(f) ? formatFixed(f, 1) + utf8(" kPa")
+                                             : utf8("超出计算范围"),
+                            {}};
+    sheet.sections << result;
+    return sheet;
+}

@@ -1,0 +1,433 @@
+// The calculation sheets of both programs: the sheets of the worked examples
+// word for word, their HTML form (well-formed, with the same rows), and a sheet
+// printed to a PDF, read back with pdftotext and its fonts checked with
+// pdffonts (Debian's poppler-utils).
+#include "calculation_sheet.h"
+#include "found_sheet.h"
+#include "kelvane_sheet.h"
+#include "sheet_actions.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+Q_DECLARE_METATYPE(CalculationSheet)
+
+namespace {
+
+const QDateTime made(QDate(2026, 12, 21), QTime(9, 30));
+
+CalculationSheet found(BearingInputs stored, int code, int soilClass, const char *width,
+                       const char *depth, const char *fk)
+{
+    return foundSheet({stored, code, soilClass, QString::fromUtf8(width), QString::fromUtf8(depth),
+                       QString::fromUtf8(fk)},
+                      made);
+}
+
+// The stored inputs of a soil class under a code: ηb and ηd from the table.
+BearingInputs stored(int code, int soilClass, double gamma, double gamma0, double b, double d,
+                     double fk)
+{
+    const SoilCoefficients *row = findSoilCoefficients(code, soilClass);
+    return {row->etaB, row->etaD, gamma, gamma0, b, d, findDesignCode(code)->d0, fk};
+}
+
+CalculationSheet kelvane(SectionKind kind, const char *concrete, const char *steel,
+                         const QStringList &boxes)
+{
+    const ScreenInputs screen{QString::fromUtf8(concrete),
+                              QString::fromUtf8(steel),
+                              boxes[0],
+                              boxes[1],
+                              boxes[2],
+                              boxes[3],
+                              boxes[4],
+                              boxes[5],
+                              boxes[6],
+                              boxes[7],
+                              boxes[8],
+                              kind};
+    const std::optional<CheckedRun> run = checkSection(screen);
+    return run ? kelvaneSheet(*run, made) : CalculationSheet{};
+}
+
+struct Worked {
+    const char *name;
+    CalculationSheet sheet;
+    const char *expected;
+};
+
+// The worked examples: found's with the width limited and not, and with what
+// the sheet says where a value used differs from its box; Kelvane's three
+// sections. An empty box of the first T-section's compressive steel is no
+// slip: the T-section does not use it.
+QList<Worked> workedSheets()
+{
+    return {
+        {"found: no class chosen, a depth raised to d0, fk no number",
+         found({0.0, 1.0, 18, 20, 3, 1.5, 1.5, 0}, 2, 0, "2.5", "1.0", "12a"),
+         R"(地基承载力设计值计算书
+
+程序：Bearvane（found），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、设计规范
+  规范                         《沈阳城区地基规范》DB21-907-96
+  公式                         f=fk+ηbγ(b-3)+ηdγ0(d-1.5)
+  最小埋深 d0                  1.5 m
+
+二、基础持力层
+  土类                         未选择  按下列系数计算
+  宽度修正系数 ηb              0
+  深度修正系数 ηd              1
+
+三、计算参数
+  基础宽度 b（输入）           2.5 m
+  基础宽度 b（计算）           3 m    宽度修正只计 3～6 m，按 3 m 计
+  基础埋深 d                   1.5 m  所选 1 m 低于最小埋深，按 d0 计
+  基底以下土的重度 γ           18 kN/m3
+  基底以上土的加权平均重度 γ0  20 kN/m3
+  地基承载力标准值 fk          0 kPa  “12a”不是数值，按 0 计
+
+四、计算
+  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
+  代入数值                     f = 0 + 0·18·(3 − 3) + 1·20·(1.5 − 1.5)
+  地基承载力设计值 f           0.0 kPa
+)"},
+        {"found: a depth below d0 after a change of code",
+         found({0.0, 1.0, 18, 20, 3, 1.0, 1.5, 120}, 2, 0, "2.0", "1.0", "120"),
+         R"(地基承载力设计值计算书
+
+程序：Bearvane（found），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、设计规范
+  规范                         《沈阳城区地基规范》DB21-907-96
+  公式                         f=fk+ηbγ(b-3)+ηdγ0(d-1.5)
+  最小埋深 d0                  1.5 m
+
+二、基础持力层
+  土类                         未选择  按下列系数计算
+  宽度修正系数 ηb              0
+  深度修正系数 ηd              1
+
+三、计算参数
+  基础宽度 b（输入）           2 m
+  基础宽度 b（计算）           3 m  宽度修正只计 3～6 m，按 3 m 计
+  基础埋深 d                   1 m  低于最小埋深 d0（更换规范后未重新输入），深度修正项为负
+  基底以下土的重度 γ           18 kN/m3
+  基底以上土的加权平均重度 γ0  20 kN/m3
+  地基承载力标准值 fk          120 kPa
+
+四、计算
+  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
+  代入数值                     f = 120 + 0·18·(3 − 3) + 1·20·(1 − 1.5)
+  地基承载力设计值 f           110.0 kPa
+)"},
+        {"found: code 1, class 5, width limited to 6 m",
+         found(stored(1, 5, 19, 18, 6, 1.2, 160), 1, 5, "7", "1.2", "160"),
+         R"(地基承载力设计值计算书
+
+程序：Bearvane（found），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、设计规范
+  规范                         《建筑地基基础设计规范GB7-89》
+  公式                         f=fk+ηbγ(b-3)+ηdγ0(d-0.5)
+  最小埋深 d0                  .5 m
+
+二、基础持力层
+  土类                         红粘土 aw≤0.8
+  宽度修正系数 ηb              0.15
+  深度修正系数 ηd              1.4
+
+三、计算参数
+  基础宽度 b（输入）           7 m
+  基础宽度 b（计算）           6 m  宽度修正只计 3～6 m，按 6 m 计
+  基础埋深 d                   1.2 m
+  基底以下土的重度 γ           19 kN/m3
+  基底以上土的加权平均重度 γ0  18 kN/m3
+  地基承载力标准值 fk          160 kPa
+
+四、计算
+  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
+  代入数值                     f = 160 + .15·19·(6 − 3) + 1.4·18·(1.2 − .5)
+  地基承载力设计值 f           186.2 kPa
+)"},
+        {"found: code 2, class 9, width not limited",
+         found(stored(2, 9, 18, 20, 4, 2, 200), 2, 9, "4", "2", "200"),
+         R"(地基承载力设计值计算书
+
+程序：Bearvane（found），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、设计规范
+  规范                         《沈阳城区地基规范》DB21-907-96
+  公式                         f=fk+ηbγ(b-3)+ηdγ0(d-1.5)
+  最小埋深 d0                  1.5 m
+
+二、基础持力层
+  土类                         中砂、粗砂、砾砂和碎石土
+  宽度修正系数 ηb              3.0
+  深度修正系数 ηd              4.0
+
+三、计算参数
+  基础宽度 b（输入）           4 m
+  基础宽度 b（计算）           4 m
+  基础埋深 d                   2 m
+  基底以下土的重度 γ           18 kN/m3
+  基底以上土的加权平均重度 γ0  20 kN/m3
+  地基承载力标准值 fk          200 kPa
+
+四、计算
+  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
+  代入数值                     f = 200 + 3·18·(4 − 3) + 4·20·(2 − 1.5)
+  地基承载力设计值 f           294.0 kPa
+)"},
+        {"Kelvane: rectangular, both reinforcements",
+         kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
+                 {"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}),
+         R"(施工阶段应力验算计算书
+
+程序：Durvane（Kelvane），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、材料
+  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级           Ⅱ级   允许应力 185000 kPa
+
+二、截面
+  截面形式           矩形构件
+  构件高度 h         .6 m
+  构件宽度 b         .3 m
+  受拉钢筋面积 As    20 cm2 = .002 m2
+  受压钢筋面积 A's   5 cm2 = .0005 m2
+  受拉保护层厚 a     4 cm = .04 m
+  受压保护层厚 a'    4 cm = .04 m
+  有效高度 h0        0.56 m  h0 = h − a
+
+三、荷载
+  最大弯矩 M         100 kN·m
+
+四、开裂换算截面
+  中和轴深度 x       0.204667 m  不计受拉区混凝土
+  换算截面惯性矩 I0  0.00351813 m4
+
+五、应力验算
+  混凝土应力 σc      5817.509 kPa ≤ 9000 kPa      σc = M·x / I0 = 5817.50981547508，向下取至 0.001 kPa
+  受拉钢筋应力 σs    101000.466 kPa ≤ 185000 kPa  σs = n·M·(h0 − x) / I0 = 101000.46607736757，向下取至 0.001 kPa
+  受压钢筋应力 σ's   46805.414 kPa ≤ 185000 kPa   σ's = n·M·(x − a') / I0 = 46805.414995313775，向下取至 0.001 kPa
+
+六、结论
+  验算结果           通过！  三项应力均不超过允许值
+)"},
+        {"Kelvane: T-section, axis in the flange, tensile area typed with its unit",
+         kelvane(SectionKind::tee, "20号", "Ⅲ级",
+                 {"0.8", "0.2", "0.15", "1.5", "20cm2", "", "5", "", "300"}),
+         R"(施工阶段应力验算计算书
+
+程序：Durvane（Kelvane），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、材料
+  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级           Ⅲ级   允许应力 210000 kPa
+
+二、截面
+  截面形式           T型构件
+  梁肋高度 h         .8 m
+  梁肋宽度 b         .2 m
+  翼缘高度 h'f       .15 m
+  翼缘宽度 b'f       1.5 m
+  受拉钢筋面积 As    20 cm2 = .002 m2  输入“20cm2”，读作 20
+  受拉保护层厚 a     5 cm = .05 m
+  有效高度 h0        0.75 m            h0 = h − a
+
+三、荷载
+  最大弯矩 M         300 kN·m
+
+四、开裂换算截面
+  中和轴深度 x       0.128715 m  中和轴在翼缘内（x ≤ h'f）
+  换算截面惯性矩 I0  0.00878615 m4
+
+五、应力验算
+  混凝土应力 σc      4394.935 kPa ≤ 9000 kPa      σc = M·x / I0 = 4394.935643068692，向下取至 0.001 kPa
+  受拉钢筋应力 σs    212135.585 kPa > 210000 kPa  σs = n·M·(h0 − x) / I0 = 212135.58593983098，向下取至 0.001 kPa
+  受压钢筋应力 σ's   0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+
+六、结论
+  验算结果           未通过！  有应力超过允许值
+)"},
+        {"Kelvane: T-section, axis in the web",
+         kelvane(SectionKind::tee, "20号", "Ⅲ级",
+                 {"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"}),
+         R"(施工阶段应力验算计算书
+
+程序：Durvane（Kelvane），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、材料
+  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级           Ⅲ级   允许应力 210000 kPa
+
+二、截面
+  截面形式           T型构件
+  梁肋高度 h         .9 m
+  梁肋宽度 b         .25 m
+  翼缘高度 h'f       .1 m
+  翼缘宽度 b'f       .8 m
+  受拉钢筋面积 As    40 cm2 = .004 m2
+  受拉保护层厚 a     6 cm = .06 m
+  有效高度 h0        0.84 m  h0 = h − a
+
+三、荷载
+  最大弯矩 M         500 kN·m
+
+四、开裂换算截面
+  中和轴深度 x       0.279697 m  中和轴在翼缘以下的梁肋内（x > h'f），按T形截面计算
+  换算截面惯性矩 I0  0.0173287 m4
+
+五、应力验算
+  混凝土应力 σc      8070.359 kPa ≤ 9000 kPa      σc = M·x / I0 = 8070.35965527123，向下取至 0.001 kPa
+  受拉钢筋应力 σs    161669.561 kPa ≤ 210000 kPa  σs = n·M·(h0 − x) / I0 = 161669.5619639735，向下取至 0.001 kPa
+  受压钢筋应力 σ's   0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+
+六、结论
+  验算结果           通过！  三项应力均不超过允许值
+)"},
+    };
+}
+
+void addWorkedRows()
+{
+    QTest::addColumn<CalculationSheet>("sheet");
+    QTest::addColumn<QString>("expected");
+    for (const Worked &worked : workedSheets())
+        QTest::newRow(worked.name) << worked.sheet << QString::fromUtf8(worked.expected);
+}
+
+// The texts of the table cells of an HTML text, in order; a parse error fails.
+std::optional<QStringList> cellTexts(const QString &html)
+{
+    QXmlStreamReader reader(html);
+    QStringList cells;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && reader.name() == QLatin1String("td"))
+            cells << reader.readElementText();
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return cells;
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class CalculationSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainText_data() { addWorkedRows(); }
+    void plainText();
+    void htmlHoldsTheSameRows_data() { addWorkedRows(); }
+    void htmlHoldsTheSameRows();
+    void displayWidthCountsWideCharactersTwice();
+    void printedSheetReadsBack_data();
+    void printedSheetReadsBack();
+};
+
+void CalculationSheetsTest::plainText()
+{
+    QFETCH(CalculationSheet, sheet);
+    QFETCH(QString, expected);
+    QCOMPARE(sheetPlainText(sheet), expected);
+}
+
+void CalculationSheetsTest::htmlHoldsTheSameRows()
+{
+    QFETCH(CalculationSheet, sheet);
+    const QString html = sheetHtml(sheet);
+    const std::optional<QStringList> cells = cellTexts(html);
+    QVERIFY2(cells, "the HTML is not well-formed");
+    QStringList rows;
+    for (const SheetSection &section : sheet.sections) {
+        QVERIFY(html.contains(section.heading.toHtmlEscaped()));
+        for (const SheetRow &row : section.rows)
+            rows << row.item << row.value << row.remark;
+    }
+    QCOMPARE(*cells, rows);
+    QVERIFY(html.contains(sheet.title));
+}
+
+void CalculationSheetsTest::displayWidthCountsWideCharactersTwice()
+{
+    QCOMPARE(displayWidth(QStringLiteral("b(m)")), 4);
+    QCOMPARE(displayWidth(QString::fromUtf8("基础宽度 b")), 10);
+    QCOMPARE(displayWidth(QString::fromUtf8("《规范》，")), 10);
+    QCOMPARE(displayWidth(QString::fromUtf8("ηb γ0 Ⅱ ≤")), 9);
+}
+
+void CalculationSheetsTest::printedSheetReadsBack_data()
+{
+    QTest::addColumn<CalculationSheet>("sheet");
+    const QList<Worked> worked = workedSheets();
+    QTest::newRow("found") << worked.at(2).sheet;
+    QTest::newRow("Kelvane") << worked.at(4).sheet;
+}
+
+// Printed into a PDF, the sheet reads back with its Chinese and its figures,
+// and every font it uses is embedded.
+void CalculationSheetsTest::printedSheetReadsBack()
+{
+    QFETCH(CalculationSheet, sheet);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printSheet(sheet, &printer);
+    }
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
+    QCOMPARE(text.exitCode(), 0);
+    const QString read = withoutBlanks(QString::fromUtf8(text.readAllStandardOutput()));
+    QVERIFY2(read.contains(withoutBlanks(sheet.title)), qPrintable(read.left(200)));
+    for (const SheetSection &section : sheet.sections) {
+        for (const SheetRow &row : section.rows) {
+            QVERIFY2(read.contains(withoutBlanks(row.item)), qPrintable(row.item));
+            QVERIFY2(read.contains(withoutBlanks(row.value)), qPrintable(row.value));
+        }
+    }
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY(fonts.waitForFinished(30000));
+    QCOMPARE(fonts.exitCode(), 0);
+    // A header of two lines, then a line a font: name, type, encoding, emb, sub, uni, object, id.
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 2);
+    for (const QString &line : lines.mid(2)) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(fields.size() >= 6 && fields.at(fields.size() - 5) == QLatin1String("yes"),
+                 qPrintable(line));
+    }
+}
+
+QTEST_MAIN(CalculationSheetsTest)
+#include "test_calculation_sheets.moc"
