@@ -3,7 +3,9 @@
 //   rules' filter included), fk_Change, the evaluation of f and f's new text,
 //   then the repaint of what changed; the same keystroke in the plain window's
 //   fk (an edit and its repaint, nothing computed) for comparison;
-// - one computeSectionStresses call, for each of the three worked sections.
+// - one computeSectionStresses call, for each of the three worked sections;
+// - the calculation sheet of found: made and put on the clipboard, and the
+//   print preview from the request to the dialog shown with its page drawn.
 // Run it on the offscreen platform to count the program's own work only: on a
 // display the repaint also waits for the display server.
 #include "found_form.h"
@@ -11,9 +13,12 @@
 #include "plain_window.h"
 #include "section.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPrintPreviewDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -115,7 +120,8 @@ int main(int argc, char *argv[])
         SectionKind kind;
     };
     const std::array<Case, 3> cases{{
-        {"computeSectionStresses, rectangular", section({0.6, 0.3, 0, 0, 20, 5, 4, 4, 100}, 185000, SectionKind::rectangular),
+        {"computeSectionStresses, rectangular",
+         section({0.6, 0.3, 0, 0, 20, 5, 4, 4, 100}, 185000, SectionKind::rectangular),
          SectionKind::rectangular},
         {"computeSectionStresses, T, axis in the flange",
          section({0.8, 0.2, 0.15, 1.5, 20, 0, 5, 0, 300}, 210000, SectionKind::tee),
@@ -141,5 +147,43 @@ int main(int argc, char *argv[])
         std::printf("%-50s %5.1f ns            target < 100 ns: %s\n", c.name, call,
                     call < 100 ? "met" : "MISSED");
     }
+
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    std::vector<double> copies;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = Clock::now();
+        form.sheetActions()->copyAction()->trigger();
+        copies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double copy = median(copies);
+    std::printf("%-50s %5.2f ms            target < 50 ms: %s\n",
+                "calculation sheet on the clipboard", copy, copy < 50 ? "met" : "MISSED");
+
+    std::vector<double> previews;
+    for (int i = 0; i < 5; ++i) {
+        Clock::time_point start;
+        // The preview runs its own event loop; a timer inside it sees it shown
+        // and, once its page is drawn, closes it.
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview || !preview->isVisible())
+                return;
+            poll.stop();
+            QCoreApplication::processEvents();
+            previews.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            preview->close();
+        });
+        poll.start();
+        start = Clock::now();
+        form.sheetActions()->printAction()->trigger();
+    }
+    const double preview = median(previews);
+    std::printf("%-50s %5.0f ms            target < 500 ms: %s\n",
+                "print preview of the sheet open", preview, preview < 500 ? "met" : "MISSED");
     return 0;
 }

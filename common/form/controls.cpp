@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -40,6 +41,9 @@ qreal TextBox::innerWidth() const
 
 void TextBox::fit()
 {
+    // Not before the box has its place: its room is not known until then.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
     const bool whole = hasFocus()
         ? fittingStretch(QApplication::font(this), text(), innerWidth()) > 0
         : fitControlFont(this, text(), innerWidth());
@@ -65,7 +69,8 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 void TextBox::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    fit();
+    if (event->size() != event->oldSize())
+        fit();
 }
 
 Label::Label(QWidget *parent)
@@ -87,13 +92,15 @@ void Label::setShownPart(int left, int right)
 
 void Label::fit()
 {
-    fitControlFont(this, text(), contentsRect().width());
+    if (testAttribute(Qt::WA_Resized))
+        fitControlFont(this, text(), contentsRect().width());
 }
 
 void Label::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    fit();
+    if (event->size() != event->oldSize())
+        fit();
 }
 
 namespace {
@@ -113,12 +120,15 @@ Frame::Frame(QWidget *parent)
 QFont Frame::captionFont() const
 {
     // Drawn in a font of its own: a font set on the frame would pass to every
-    // control inside it.
+    // control inside it. Worked out once for each caption and width.
     QFont font = QApplication::font(this);
-    const qreal room = width() - 2 * captionLeft;
-    const int stretch = fittingStretch(font, title(), room);
-    if (stretch > 0 && stretch < 100)
-        font.setStretch(stretch);
+    const QString key = title() + QLatin1Char('\n') + QString::number(width());
+    if (key != captionFittedTo_) {
+        captionFittedTo_ = key;
+        captionStretch_ = fittingStretch(font, title(), width() - 2 * captionLeft);
+    }
+    if (captionStretch_ > 0 && captionStretch_ < 100)
+        font.setStretch(captionStretch_);
     return font;
 }
 
@@ -296,6 +306,8 @@ void OptionButton::focusInEvent(QFocusEvent *event)
 void OptionButton::resizeEvent(QResizeEvent *event)
 {
     QRadioButton::resizeEvent(event);
+    if (event->size() == event->oldSize())
+        return;
     QStyleOptionButton option;
     initStyleOption(&option);
     fitControlFont(this, text(),
@@ -312,6 +324,8 @@ CommandButton::CommandButton(QWidget *parent)
 void CommandButton::resizeEvent(QResizeEvent *event)
 {
     QPushButton::resizeEvent(event);
+    if (event->size() == event->oldSize())
+        return;
     QStyleOptionButton option;
     initStyleOption(&option);
     fitControlFont(this, text(),

@@ -74,6 +74,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    mutable QString captionFittedTo_;
+    mutable int captionStretch_ = 100;
 };
 
 // A drop-down combo box with an editable text field.

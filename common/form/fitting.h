@@ -4,7 +4,8 @@
 // width, measured with QFontMetricsF of that very font, fits the room. Qt
 // synthesises a stretch or takes a real condensed face where one is installed,
 // so a width is always measured, never assumed; it need not even shrink
-// steadily with the stretch.
+// steadily with the stretch (DejaVu Sans Condensed, taken from 92 down, is
+// wider than the regular face synthesised to the same stretch).
 #pragma once
 
 #include <QFont>
@@ -15,7 +16,11 @@ class QWidget;
 inline constexpr int narrowestStretch = 70;
 
 // The largest stretch from 100 down to 70 at which the text in `font` is at
-// most `room` pixels wide; 0 when it is wider even at 70.
+// most `room` pixels wide; 0 when it is wider even at 70. The measuring starts
+// two above the stretch at which the natural width would shrink into the room
+// in proportion: a synthesised stretch narrows in proportion, and a condensed
+// face is no narrower than its stretch, so none above fits, and each stretch
+// tried loads a font engine, which start-up feels.
 int fittingStretch(const QFont &font, const QString &text, qreal room);
 
 // The width of the text in the font at the stretch.

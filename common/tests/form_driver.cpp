@@ -1,13 +1,16 @@
 #include "form_driver.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QWindow>
 
 void clickThroughWindow(QWidget *form, QWidget *target, QPoint at)
@@ -212,4 +215,38 @@ QStringList controlsAcrossFrameBorders(QWidget *window)
         }
     }
     return crossing;
+}
+
+std::optional<MenuShown> readContextMenu(const std::function<void()> &open,
+                                         const QList<Qt::Key> &keys)
+{
+    std::optional<MenuShown> shown;
+    // The menu runs its own event loop: it is read, and given the keys, from a
+    // timer that fires while it is open.
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        reader.stop();
+        MenuShown seen;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+        const QList<QAction *> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            seen.entries << (actions.at(i)->isSeparator() ? QString() : actions.at(i)->text());
+            seen.enabled << actions.at(i)->isEnabled();
+            QAccessibleInterface *entry = accessible ? accessible->child(int(i)) : nullptr;
+            seen.accessibleNames << (entry ? entry->text(QAccessible::Name) : QString());
+        }
+        shown = seen;
+        for (const Qt::Key key : keys)
+            QTest::keyClick(menu, key);
+    });
+    reader.start();
+    open();
+    // A menu that did not close by the keys is closed here.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    return shown;
 }

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // Records each message as "title|text", with "|information" for the icon.
 struct MessageRecorder {
@@ -53,6 +55,21 @@ QStringList textsNotShownWhole(QWidget *window);
 // The controls of a frame whose place crosses the frame's border, which runs
 // through the middle of the caption's line.
 QStringList controlsAcrossFrameBorders(QWidget *window);
+
+// What a context menu showed while it was open: its entries' texts (a
+// separator as an empty text), which were enabled, and the names assistive
+// technology reads for them.
+struct MenuShown {
+    QStringList entries;
+    QList<bool> enabled;
+    QStringList accessibleNames;
+};
+
+// Asks for a context menu by `open` (a right click, a key), reads the menu
+// that opens, then sends it the keys (Escape by default, which closes it).
+// Empty when no menu opened.
+std::optional<MenuShown> readContextMenu(const std::function<void()> &open,
+                                         const QList<Qt::Key> &keys = {Qt::Key_Escape});
 
 // A control of the window by its name (and index in a control array), for the
 // controls no form member holds; null when there is none.

@@ -3,11 +3,13 @@
 // presses through the window.
 #include "application.h"
 #include "controls.h"
+#include "fitting.h"
 #include "form.h"
 #include "form_driver.h"
 #include "message.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,6 +112,8 @@ private slots:
     void optionSelectedByFocusAndArrows();
     void openCompositionIsValidatedWhenLeaving_data();
     void openCompositionIsValidatedWhenLeaving();
+    void fittingStretchIsTheLargestThatFits_data();
+    void fittingStretchIsTheLargestThatFits();
     void toolkitSpeaksChinese();
     void realMessageBox_data();
     void realMessageBox();
@@ -518,6 +522,35 @@ void FormLayerTest::openCompositionIsValidatedWhenLeaving()
     QCOMPARE(recorder.messages, rejected ? QStringList{"提示|不对"} : QStringList());
     QCOMPARE(QApplication::focusWidget() == form->first, rejected);
     QCOMPARE(buttonClicks.count(), 0);
+}
+
+// The stretch found is the largest of all from 99 down to 70 whose width fits,
+// as measuring every one of them tells.
+void FormLayerTest::fittingStretchIsTheLargestThatFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("share"); // of the natural width: the room
+    const QStringList texts{"1,020.0", " 101000.466", "b(m)", "受拉保护层厚(cm)", "最大弯距(KN.m)"};
+    for (const QString &text : texts) {
+        for (const qreal share : {0.97, 0.93, 0.9, 0.85, 0.78, 0.72, 0.6}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(text).arg(share)))
+                << text << share;
+        }
+    }
+}
+
+void FormLayerTest::fittingStretchIsTheLargestThatFits()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, share);
+    const QFont font = QApplication::font();
+    const qreal room = QFontMetricsF(font).horizontalAdvance(text) * share;
+    int largest = 0;
+    for (int stretch = 99; stretch >= narrowestStretch && largest == 0; --stretch) {
+        if (widthAt(font, stretch, text) <= room)
+            largest = stretch;
+    }
+    QCOMPARE(fittingStretch(font, text, room), largest);
 }
 
 void FormLayerTest::toolkitSpeaksChinese()

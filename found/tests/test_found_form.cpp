@@ -6,11 +6,17 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstring>
@@ -64,6 +70,11 @@ private slots:
     void fOutsideTheDoubleRange();
     void classPickWithoutCodeChangesNothing();
     void exitClosesAndReturnEnds();
+    void sheetMenuOpensByMouseAndKeys_data();
+    void sheetMenuOpensByMouseAndKeys();
+    void sheetCopiedByKeyboardFromTheMenu();
+    void sheetTakesTheFocusedControlsValidateFirst();
+    void sheetPrintPreviewOpens();
     void enterOnReturnWhenShownEndsProgram();
 
 private:
@@ -600,6 +611,128 @@ void FoundFormTest::enterOnReturnWhenShownEndsProgram()
     QCOMPARE(form.ended, 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(form.ended, 2);
+}
+
+// The context menu of the window, of a label and of each box: the two entries
+// of the sheet, after a box's standard entries.
+void FoundFormTest::sheetMenuOpensByMouseAndKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("right click on a label") << "right click"
+                                            << "standard" << false;
+    QTest::newRow("right click on a free place of the window") << "right click"
+                                                               << "" << false;
+    QTest::newRow("right click on a frame's free place") << "right click"
+                                                         << "factors" << false;
+    QTest::newRow("right click in a text box") << "right click"
+                                               << "unitr" << true;
+    QTest::newRow("right click in a list's text") << "right click"
+                                                  << "fk" << true;
+    QTest::newRow("Menu key in a list") << "Menu"
+                                        << "depth" << true;
+    QTest::newRow("Shift+F10 in a text box") << "Shift+F10"
+                                             << "unitr0" << true;
+    QTest::newRow("Shift+F10 on a button") << "Shift+F10"
+                                           << "return" << false;
+}
+
+void FoundFormTest::sheetMenuOpensByMouseAndKeys()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, at);
+    QFETCH(bool, box);
+    QWidget *target = at.isEmpty() ? form.get() : form->findChild<QWidget *>(at);
+    QVERIFY(target);
+    const std::optional<MenuShown> menu = readContextMenu([&] {
+        if (how == QLatin1String("right click")) {
+            // A free place: the window's top right corner, right of the list of codes.
+            const QPoint place = at.isEmpty()    ? QPoint(form->width() - 2, 2)
+                : at == QLatin1String("factors") ? QPoint(target->width() - 4, target->height() - 4)
+                                                 : target->rect().center();
+            QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                              target->mapTo(form.get(), place));
+        } else {
+            target->setFocus();
+            QTest::keyClick(target, how == QLatin1String("Menu") ? Qt::Key_Menu : Qt::Key_F10,
+                            how == QLatin1String("Menu") ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+    });
+    QVERIFY2(menu, "no menu opened");
+    const QStringList sheetEntries{QStringLiteral("复制计算书"), QStringLiteral("打印计算书…")};
+    QCOMPARE(menu->entries.mid(menu->entries.size() - 2), sheetEntries);
+    QCOMPARE(menu->accessibleNames.mid(menu->accessibleNames.size() - 2), sheetEntries);
+    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 2), (QList<bool>{true, true}));
+    if (box) {
+        // The box's own entries first, then a separator.
+        auto *combo = qobject_cast<ComboBox *>(target);
+        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(target);
+        const std::unique_ptr<QMenu> standard(edit->createStandardContextMenu());
+        QStringList standardEntries;
+        for (const QAction *action : standard->actions())
+            standardEntries << (action->isSeparator() ? QString() : action->text());
+        QVERIFY(standardEntries.size() > 3);
+        QCOMPARE(menu->entries, standardEntries + QStringList{QString()} + sheetEntries);
+    } else {
+        QCOMPARE(menu->entries.size(), 2);
+    }
+}
+
+void FoundFormTest::sheetCopiedByKeyboardFromTheMenu()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form->return_->setFocus();
+    const std::optional<MenuShown> menu
+        = readContextMenu([&] { QTest::keyClick(form->return_, Qt::Key_F10, Qt::ShiftModifier); },
+                          {Qt::Key_Down, Qt::Key_Return});
+    QVERIFY(menu);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasHtml());
+    QVERIFY(copied->hasText());
+    const QString text = copied->text();
+    QVERIFY(text.startsWith(QStringLiteral("地基承载力设计值计算书\n")));
+    QVERIFY(text.contains(QStringLiteral("《建筑地基基础设计规范GB7-89》")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
+    QVERIFY(copied->html().contains(QStringLiteral("<td width=\"38%\">140.0 kPa</td>")));
+}
+
+// Asking for the sheet is like leaving the focused control: a rejected text
+// shows its message and makes no sheet; an accepted one is stored first.
+void FoundFormTest::sheetTakesTheFocusedControlsValidateFirst()
+{
+    MessageRecorder recorder;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    typeInto(form->dwidth, QStringLiteral("abc"));
+    QTest::keyClick(form->dwidth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(recorder.messages, QStringList{tip("基础宽应为数值且大于0！")});
+    QCOMPARE(QApplication::focusWidget(), form->dwidth);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    typeInto(form->dwidth, QStringLiteral("7"));
+    QTest::keyClick(form->dwidth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(recorder.messages.size(), 1);
+    COMPARE_EXACT(form->inputs().b, 6.0);
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("基础宽度 b（输入） +7 m\n"))));
+    QVERIFY(
+        text.contains(QRegularExpression(QStringLiteral("基础宽度 b（计算） +6 m +宽度修正只计"))));
+    // The sheet says what the window shows.
+    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
+}
+
+void FoundFormTest::sheetPrintPreviewOpens()
+{
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+        QWidget *preview = QApplication::activeModalWidget();
+        title = preview->windowTitle();
+        preview->close();
+    });
+    QTest::keyClick(form->return_, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("地基承载力设计值计算书"));
 }
 
 QTEST_MAIN(FoundFormTest)

@@ -4,6 +4,9 @@
 #include "message.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -37,6 +40,8 @@ private slots:
     void stressesShowWhole_data();
     void stressesShowWhole();
     void composedGradeBehavesAsTyped();
+    void sheetIsTheLastSuccessfulRuns();
+    void sheetMenuOfABox();
     void failedRunKeepsEarlierOutputs();
     void switchingLayoutKeepsOutputsAndHiddenTexts();
     void enterRunsOnlyOnTheRunButton();
@@ -457,6 +462,70 @@ void Form1Test::resizingMovesNoControl()
     form->resize(200, 150);
     QTRY_COMPARE(form->size(), QSize(200, 150));
     QCOMPARE(form->cmdrun->geometry(), run);
+}
+
+// Before the first successful Run there is no sheet: both entries are
+// disabled. After it, the sheet is that Run's, also after a failed Run and
+// whatever has been typed since.
+void Form1Test::sheetIsTheLastSuccessfulRuns()
+{
+    MessageRecorder recorder;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const auto openByRightClick = [this] {
+        QWidget *label = named("Label1");
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                          label->mapTo(form.get(), label->rect().center()));
+    };
+    std::optional<MenuShown> menu = readContextMenu(openByRightClick);
+    QVERIFY(menu);
+    QCOMPARE(menu->entries, (QStringList{"复制计算书", "打印计算书…"}));
+    QCOMPARE(menu->enabled, (QList<bool>{false, false}));
+    QTest::keyClick(form->optjx, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    pickGrade(form->cbohnt, 1);
+    pickGrade(form->cbogj, 1);
+    for (auto [box, text] : {std::pair{form->txth, "0.6"},
+                             {form->txtb, "0.3"},
+                             {form->txtagl, "20cm2"},
+                             {form->txtagy, "5"},
+                             {form->txtbcl, "4"},
+                             {form->txtbcy, "4"},
+                             {form->txtmj, "100"}})
+        box->setText(QString::fromUtf8(text));
+    form.user.click(form->cmdrun);
+    menu = readContextMenu(openByRightClick);
+    QVERIFY(menu);
+    QCOMPARE(menu->enabled, (QList<bool>{true, true}));
+
+    // A failed Run, and another height typed: the sheet stays the first Run's.
+    type(form->txtb, QStringLiteral("0"));
+    form.user.click(form->cmdrun);
+    QCOMPARE(recorder.messages, QStringList{failureMessage});
+    type(form->txth, QStringLiteral("0.9"));
+    QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY(text.startsWith(QStringLiteral("施工阶段应力验算计算书\n")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +\\.6 m\n"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +\\.3 m\n"))));
+    QVERIFY(text.contains(QStringLiteral("输入“20cm2”，读作 20")));
+    QVERIFY(text.contains(
+        QRegularExpression(QStringLiteral("受拉钢筋应力 σs +101000.466 kPa ≤ 185000 kPa"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("验算结果 +通过！"))));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+void Form1Test::sheetMenuOfABox()
+{
+    const std::optional<MenuShown> menu = readContextMenu([this] {
+        form->txtmj->setFocus();
+        QTest::keyClick(form->txtmj, Qt::Key_Menu);
+    });
+    QVERIFY(menu);
+    QVERIFY(menu->entries.size() > 3);
+    QCOMPARE(menu->entries.mid(menu->entries.size() - 3),
+             (QStringList{QString(), "复制计算书", "打印计算书…"}));
+    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 2), (QList<bool>{false, false}));
 }
 
 QTEST_MAIN(Form1Test)
