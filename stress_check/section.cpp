@@ -1,5 +1,7 @@
 #include "section.h"
 
+#include "exact_power.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -45,8 +47,10 @@ public:
             throw ArithmeticFailure{};
         return std::sqrt(a.value_);
     }
-    // A power evaluated as a power, not as repeated multiplication.
-    friend Checked pow(Checked base, double exponent) { return std::pow(base.value_, exponent); }
+    // Powers evaluated as powers, not as repeated multiplication: the exact
+    // power rounded once (exact_power.h), the same on every platform.
+    friend Checked square(Checked base) { return squared(base.value_); }
+    friend Checked cube(Checked base) { return cubed(base.value_); }
 
 private:
     double value_;
@@ -112,15 +116,15 @@ Working teeStresses(const SectionInput &in)
     };
 
     if (flangeX.value() <= hi.value()) {
-        const Checked I0 = ((bi * pow(flangeX, 3)) / 3) + ((n * agl) * pow(h0 - flangeX, 2));
+        const Checked I0 = ((bi * cube(flangeX)) / 3) + ((n * agl) * square(h0 - flangeX));
         return stressesAt(AxisCase::flange, flangeX, I0);
     }
 
     const Checked J = ((n * agl) + (hi * (bi - b))) / b;
     const Checked K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
     const Checked webX = (-J) + sqrt((J * J) + K);
-    const Checked I0 = (((bi * pow(webX, 3)) / 3) - (((bi - b) * pow(webX - hi, 3)) / 3))
-        + ((n * agl) * pow(h0 - webX, 2));
+    const Checked I0 = (((bi * cube(webX)) / 3) - (((bi - b) * cube(webX - hi)) / 3))
+        + ((n * agl) * square(h0 - webX));
     return stressesAt(AxisCase::web, webX, I0);
 }
 

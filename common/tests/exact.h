@@ -25,8 +25,11 @@ inline QString exactText(double value)
         = std::to_chars(decimal.data(), decimal.data() + decimal.size(), value).ptr;
     const char *hexEnd
         = std::to_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex).ptr;
-    return QString::fromLatin1(decimal.data(), decimalEnd - decimal.data()) + QStringLiteral(" (0x")
-        + QString::fromLatin1(hex.data(), hexEnd - hex.data()) + QLatin1Char(')');
+    const QString bits = QString::fromLatin1(hex.data(), hexEnd - hex.data());
+    return QString::fromLatin1(decimal.data(), decimalEnd - decimal.data()) + QStringLiteral(" (")
+        + (bits.startsWith(QLatin1Char('-')) ? QStringLiteral("-0x") + bits.mid(1)
+                                             : QStringLiteral("0x") + bits)
+        + QLatin1Char(')');
 }
 
 #define COMPARE_EXACT(actual, expected) \

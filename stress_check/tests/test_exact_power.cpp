@@ -1,0 +1,145 @@
+// The powers of the section computation: the exact power rounded once. The
+// rounding is checked against an independent exact computation of the error
+// (Dekker's error-free products, no fused multiply-add), on rows that pin the
+// edges and on many random arguments.
+#include "exact.h"
+#include "exact_power.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Exact {
+    double value;
+    double error;
+};
+
+Exact twoSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+Exact twoProduct(double a, double b)
+{
+    const auto split = [](double v) {
+        const double c = 134217729.0 * v;
+        const double high = c - (c - v);
+        return Exact{high, v - high};
+    };
+    const double p = a * b;
+    const Exact as = split(a), bs = split(b);
+    return {p, ((as.value * bs.value - p) + as.value * bs.error + as.error * bs.value)
+                   + as.error * bs.error};
+}
+
+// Whether r is x³ correctly rounded, for x³ well inside the normal range: the
+// exact error x³ - r = (q - r) + f + g + h is at most half a unit in the last
+// place of r, and at exactly half r is even.
+bool isCorrectlyRoundedCube(double x, double r)
+{
+    const Exact square = twoProduct(x, x);
+    const Exact high = twoProduct(square.value, x);
+    const Exact low = twoProduct(square.error, x);
+    const Exact first = twoSum(high.value - r, high.error); // q - r is exact: q and r are near
+    const Exact second = twoSum(first.value, low.value);
+    const double rest = first.error + second.error + low.error;
+    const Exact error = twoSum(second.value, rest);
+    const double up = std::nextafter(r, error.value > 0 ? INFINITY : -INFINITY);
+    const double half = std::fabs(up - r) / 2;
+    if (std::fabs(error.value) != half)
+        return std::fabs(error.value) < half;
+    const double beyond = error.error * (error.value > 0 ? 1 : -1);
+    if (beyond != 0)
+        return beyond < 0;
+    return std::fmod(std::ldexp(std::frexp(r, nullptr), 53), 2) == 0;
+}
+
+} // namespace
+
+class ExactPowerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cubes_data();
+    void cubes();
+    void randomCubesAreCorrectlyRounded_data();
+    void randomCubesAreCorrectlyRounded();
+};
+
+void ExactPowerTest::cubes_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("cube");
+
+    QTest::newRow("whole number") << 3.0 << 27.0;
+    QTest::newRow("negative") << -2.0 << -8.0;
+    QTest::newRow("power of two") << 0.5 << 0.125;
+    QTest::newRow("+0 stays +0") << 0.0 << 0.0;
+    QTest::newRow("-0 stays -0") << -0.0 << -0.0;
+    QTest::newRow("infinity") << double(INFINITY) << double(INFINITY);
+    QTest::newRow("minus infinity") << -double(INFINITY) << -double(INFINITY);
+    // 0.1 is 0x1.999999999999ap-4; its exact cube lies nearest to this double.
+    QTest::newRow("a tenth") << 0.1 << 0x1.0624dd2f1a9fdp-10;
+    QTest::newRow("beyond the double range") << 6e102 << double(INFINITY);
+    QTest::newRow("below minus the double range") << -6e102 << -double(INFINITY);
+    // The largest x whose cube is finite, and the next double (values worked
+    // out with exact rational arithmetic).
+    QTest::newRow("the largest finite cube") << 5.643803094122361e+102 << 0x1.ffffffffffffcp+1023;
+    QTest::newRow("the next double's cube overflows") << 5.643803094122362e+102 << double(INFINITY);
+    QTest::newRow("a subnormal cube, exact") << std::ldexp(1.0, -350) << std::ldexp(1.0, -1050);
+    QTest::newRow("the smallest subnormal, exact") << std::ldexp(1.0, -358) << std::ldexp(1.0, -1074);
+    // 1.75³ · 2^-1077 = 0.67 · 2^-1074 rounds up to 2^-1074, 1.5³ · 2^-1077 =
+    // 0.42 · 2^-1074 down to 0.
+    QTest::newRow("a subnormal cube rounding up") << 1.75 * std::ldexp(1.0, -359) << std::ldexp(1.0, -1074);
+    QTest::newRow("a subnormal cube rounding to 0") << 1.5 * std::ldexp(1.0, -359) << 0.0;
+    QTest::newRow("a negative cube rounding to -0") << -1.5 * std::ldexp(1.0, -359) << -0.0;
+    // 1.25³ · 2^-1061 = 1.953125 · 2^-1061: its bits below 2^-1074 are
+    // 0.953125 · 2^13 = 7808 units of 2^-1074, nothing to round.
+    QTest::newRow("a subnormal cube with many bits") << 1.25 * std::ldexp(1.0, -354)
+                                                     << 1.953125 * std::ldexp(1.0, -1062);
+}
+
+void ExactPowerTest::cubes()
+{
+    QFETCH(double, x);
+    QFETCH(double, cube);
+    COMPARE_EXACT(cubed(x), cube);
+    COMPARE_EXACT(squared(x), x * x);
+}
+
+void ExactPowerTest::randomCubesAreCorrectlyRounded_data()
+{
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("the section's sizes: 2^-8 to 2^4") << -8 << 4;
+    QTest::newRow("any normal cube: 2^-300 to 2^300") << -300 << 300;
+}
+
+void ExactPowerTest::randomCubesAreCorrectlyRounded()
+{
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QRandomGenerator random(20261221);
+    std::vector<double> wrong;
+    for (int i = 0; i < 200000; ++i) {
+        const double significand = 1.0 + random.generateDouble();
+        const int exponent = lowest + int(random.bounded(highest - lowest + 1));
+        const double x = (i % 2 ? -1 : 1) * std::ldexp(significand, exponent);
+        if (!isCorrectlyRoundedCube(x, cubed(x)) && wrong.size() < 5)
+            wrong.push_back(x);
+    }
+    QVERIFY2(wrong.empty(), qPrintable(QStringLiteral("not correctly rounded: %1")
+                                          .arg(wrong.empty() ? QString() : exactText(wrong.front()))));
+}
+
+QTEST_APPLESS_MAIN(ExactPowerTest)
+#include "test_exact_power.moc"
