@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -159,6 +160,11 @@ QString fault(const QWidget *control, const QString &text, qreal width, qreal ro
 }
 
 } // namespace
+
+bool platformHasFonts()
+{
+    return !QFontDatabase::families().isEmpty();
+}
 
 QStringList textsNotShownWhole(QWidget *window)
 {

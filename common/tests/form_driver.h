@@ -38,6 +38,18 @@ void typeKeys(QWidget *target, const QString &text);
 void showComposition(QWidget *target, const QString &preedit);
 void commitComposition(QWidget *target, const QString &text);
 
+// Whether the platform draws text in real fonts. Qt's offscreen platform on
+// Windows (under Wine too) has none: each character is a box as wide as the
+// font is high, and no width can be measured.
+bool platformHasFonts();
+
+// Skips a test of text widths where the platform has no fonts to measure.
+#define SKIP_WITHOUT_FONTS() \
+    do { \
+        if (!platformHasFonts()) \
+            QSKIP("This platform draws no real fonts: no text width to measure."); \
+    } while (false)
+
 // The controls of the window whose caption or text does not show whole, each
 // named with its text and the widths: a text box without the focus, measured
 // against the room QLineEdit gives its text; a label against the part of it

@@ -418,6 +418,7 @@ void FoundFormTest::fkFollowsEachKeystroke()
 // control that shows, and no control lies across the frame's border.
 void FoundFormTest::everyCaptionShowsWhole()
 {
+    SKIP_WITHOUT_FONTS();
     VERIFY_NONE(textsNotShownWhole(form.get()));
     VERIFY_NONE(controlsAcrossFrameBorders(form.get()));
     // The caption that a neighbour's border would touch keeps clear of it.
@@ -442,6 +443,7 @@ void FoundFormTest::resultShowsWhole_data()
 
 void FoundFormTest::resultShowsWhole()
 {
+    SKIP_WITHOUT_FONTS();
     QFETCH(QString, typedFk);
     QFETCH(QString, shownF);
     typeInto(form->fk, typedFk);
@@ -457,6 +459,7 @@ void FoundFormTest::resultShowsWhole()
 // and accessible value carry the whole text.
 void FoundFormTest::textTooLongForTheBoxShowsItsStart()
 {
+    SKIP_WITHOUT_FONTS();
     typeInto(form->f, QStringLiteral("123456789012345678"));
     form.user.tab();
     QCOMPARE(form->f->cursorPosition(), 0);

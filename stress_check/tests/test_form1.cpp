@@ -328,6 +328,7 @@ void Form1Test::everyCaptionShowsWhole_data()
 
 void Form1Test::everyCaptionShowsWhole()
 {
+    SKIP_WITHOUT_FONTS();
     QFETCH(bool, tee);
     if (tee)
         form.user.click(form->opttx);
@@ -348,6 +349,7 @@ void Form1Test::stressesShowWhole_data()
 
 void Form1Test::stressesShowWhole()
 {
+    SKIP_WITHOUT_FONTS();
     QFETCH(QString, stress);
     for (TextBox *box : {form->txtysh, form->txtysgl, form->txtysgy})
         box->setText(stress);
