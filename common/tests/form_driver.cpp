@@ -116,22 +116,6 @@ qreal widthOf(const QWidget *control, const QString &text)
     return QFontMetricsF(control->font()).horizontalAdvance(text);
 }
 
-// Where QLineEdit lays out its text: inside its frame, less its text margins
-// and the two pixels it keeps at either end; one more pixel for the cursor.
-qreal lineEditRoom(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame()
-        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-        : 0;
-    const QRect contents = edit->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                               .marginsRemoved(edit->textMargins());
-    return contents.width() - 4 - 1;
-}
-
 // The part of a label, in its parent's coordinates, that the other controls
 // beside it leave uncovered: labels lie beneath them.
 std::pair<int, int> uncoveredSpan(const QLabel *label)
@@ -161,6 +145,19 @@ QString fault(const QWidget *control, const QString &text, qreal width, qreal ro
 
 } // namespace
 
+QSizeF lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth
+        = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                               .marginsRemoved(edit->textMargins());
+    return QSizeF(contents.size()) - QSizeF(4, 2);
+}
+
 bool platformHasFonts()
 {
     return !QFontDatabase::families().isEmpty();
@@ -175,8 +172,10 @@ QStringList textsNotShownWhole(QWidget *window)
             continue;
         if (auto *box = qobject_cast<TextBox *>(control)) {
             const qreal width = widthOf(box, box->text());
-            if (!box->hasFocus() && width > lineEditRoom(box))
-                faults << fault(box, box->text(), width, lineEditRoom(box));
+            // One pixel of the room is the cursor's.
+            const qreal room = lineEditRoom(box).width() - 1;
+            if (!box->hasFocus() && width > room)
+                faults << fault(box, box->text(), width, room);
         } else if (auto *label = qobject_cast<QLabel *>(control)) {
             const auto [left, right] = uncoveredSpan(label);
             const qreal start = label->x() + label->contentsRect().left();

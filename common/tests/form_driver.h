@@ -7,6 +7,8 @@
 #include "controls.h"
 #include "message.h"
 
+#include <QLineEdit>
+#include <QSizeF>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +39,10 @@ void typeKeys(QWidget *target, const QString &text);
 // the control (a preedit, not yet its text), then the text committed.
 void showComposition(QWidget *target, const QString &preedit);
 void commitComposition(QWidget *target, const QString &text);
+
+// Where a line edit lays out its text: inside its frame, less its text margins
+// and the margin of two pixels across and one down that QLineEdit keeps.
+QSizeF lineEditRoom(const QLineEdit *edit);
 
 // Whether the platform draws text in real fonts. Qt's offscreen platform on
 // Windows (under Wine too) has none: each character is a box as wide as the

@@ -52,22 +52,6 @@ QSizeF taken(const QWidget *control, const QString &text)
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-// Where a line edit draws its text: inside its frame, less the margin of two
-// pixels across and one down that the line edit keeps.
-QSizeF lineEditRoom(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame()
-        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-        : 0;
-    const QRect contents = edit->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                               .marginsRemoved(edit->textMargins());
-    return QSizeF(contents.size()) - QSizeF(4, 2);
-}
-
 QSizeF buttonRoom(const QAbstractButton *button)
 {
     QStyleOptionButton option;
