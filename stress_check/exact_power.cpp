@@ -88,26 +88,37 @@ double cubed(double x)
     if (x == 0 || !std::isfinite(x))
         return x * x * x;
 
-    // |x| = m · 2^(e - 53) with m a whole number of 53 bits (frexp and ldexp
-    // only move the exponent: exact), so |x|³ = m³ · 2^(3e - 159).
+    // |x| = m · 2^e with m a whole number of 53 bits, read off x's bits for a
+    // normal x (frexp and ldexp, which only move the exponent, for the rest),
+    // so that |x|³ = m³ · 2^(3e) exactly.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased = int((bits >> 52) & 0x7ff);
+    std::uint64_t m = 0;
     int e = 0;
-    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(x), &e), 53));
+    if (biased != 0) {
+        m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+        e = biased - 1075;
+    } else {
+        m = static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(x), &e), 53));
+        e -= 53;
+    }
     const Wide exact = cube(m);
-    const long long scale = 3LL * (e - 53);
+    const long long scale = 3LL * e;
 
     // The value lies in [2^top, 2^(top + 1)). A normal double keeps its 53
     // leading bits, a subnormal one the bits down to 2^-1074.
     const int length = bitLength(exact);
     const long long top = length - 1 + scale;
-    const double sign = std::signbit(x) ? -1.0 : 1.0;
+    const bool negative = std::signbit(x);
     if (top > std::numeric_limits<double>::max_exponent - 1)
-        return sign * std::numeric_limits<double>::infinity();
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
     constexpr int lowestExponent = std::numeric_limits<double>::min_exponent - 1; // -1022
     constexpr int digits = std::numeric_limits<double>::digits; // 53
-    const long long dropped
-        = top >= lowestExponent ? length - digits : (lowestExponent - digits + 1) - scale;
+    const bool normal = top >= lowestExponent;
+    const long long dropped = normal ? length - digits : (lowestExponent - digits + 1) - scale;
     if (dropped > length)
-        return sign * 0.0;
+        return negative ? -0.0 : 0.0;
 
     // Round to nearest, ties to even: the first dropped bit and whether any
     // below it is set decide.
@@ -117,5 +128,20 @@ double cubed(double x)
     const bool sticky = anyBelow(exact, drop - 1);
     if (guard && (sticky || (kept & 1u)))
         ++kept;
-    return sign * std::ldexp(double(kept), int(drop + scale));
+    if (normal) {
+        // The double's bits put together: a round up to 2^53 is the next binade.
+        long long exponent = top;
+        if (kept >> digits) {
+            kept >>= 1;
+            ++exponent;
+        }
+        if (exponent > std::numeric_limits<double>::max_exponent - 1)
+            return negative ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
+        const std::uint64_t result = (negative ? std::uint64_t(1) << 63 : 0)
+            | (std::uint64_t(exponent + 1023) << 52) | (kept & ((std::uint64_t(1) << 52) - 1));
+        return std::bit_cast<double>(result);
+    }
+    const double magnitude = std::ldexp(double(kept), int(drop + scale));
+    return negative ? -magnitude : magnitude;
 }
