@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -89,42 +90,29 @@ struct WindowSettings {
 
 // The control classes, each with its kind; no other class can be a control.
 template<class T>
-struct ControlClass {
-};
-template<>
-struct ControlClass<Label> {
-    static constexpr ControlKind kind = ControlKind::label;
-};
-template<>
-struct ControlClass<TextBox> {
-    static constexpr ControlKind kind = ControlKind::textBox;
-};
-template<>
-struct ControlClass<ComboBox> {
-    static constexpr ControlKind kind = ControlKind::comboBox;
-};
-template<>
-struct ControlClass<CommandButton> {
-    static constexpr ControlKind kind = ControlKind::commandButton;
-};
-template<>
-struct ControlClass<OptionButton> {
-    static constexpr ControlKind kind = ControlKind::optionButton;
-};
-template<>
-struct ControlClass<Frame> {
-    static constexpr ControlKind kind = ControlKind::frame;
-};
-template<>
-struct ControlClass<PictureBox> {
-    static constexpr ControlKind kind = ControlKind::pictureBox;
-};
+constexpr std::optional<ControlKind> kindOf()
+{
+    if constexpr (std::is_same_v<T, Label>)
+        return ControlKind::label;
+    else if constexpr (std::is_same_v<T, TextBox>)
+        return ControlKind::textBox;
+    else if constexpr (std::is_same_v<T, ComboBox>)
+        return ControlKind::comboBox;
+    else if constexpr (std::is_same_v<T, CommandButton>)
+        return ControlKind::commandButton;
+    else if constexpr (std::is_same_v<T, OptionButton>)
+        return ControlKind::optionButton;
+    else if constexpr (std::is_same_v<T, Frame>)
+        return ControlKind::frame;
+    else if constexpr (std::is_same_v<T, PictureBox>)
+        return ControlKind::pictureBox;
+    else
+        return std::nullopt;
+}
 
 template<class T>
-concept Control = requires
-{
-    ControlClass<T>::kind;
-};
+concept Control = kindOf<T>()
+.has_value();
 
 // Gives a new control its caption or text, its style and its list. A label that
 // shows a value is marked so before it gets its first text.
@@ -220,7 +208,7 @@ constexpr ControlSpec specOf(std::string_view name, int index, std::string_view 
     ControlSpec spec;
     spec.name = name;
     spec.index = index;
-    spec.kind = ControlClass<T>::kind;
+    spec.kind = *kindOf<T>();
     spec.container = container;
     spec.left = left;
     spec.top = top;

@@ -52,6 +52,9 @@ private:
     void type(QLineEdit *box, const QString &text) { QVERIFY(form.user.type(box, text)); }
     void pickGrade(ComboBox *box, int index);
     QStringList outputs() const;
+    // The boxes of the first worked section (0.6 × 0.3 m, 20 and 5 cm2, covers
+    // of 4 cm, 100 kN·m), set from code, its tensile area as given.
+    void putWorkedRectangular(const char *tensileArea);
     // A control no member of the form holds.
     QWidget *named(const char *name) const { return controlNamed<QWidget>(form.get(), name); }
 
@@ -73,6 +76,18 @@ void Form1Test::pickGrade(ComboBox *box, int index)
 {
     form.user.pickByKeyboard(box, index);
     QCOMPARE(box->listIndex(), index);
+}
+
+void Form1Test::putWorkedRectangular(const char *tensileArea)
+{
+    for (auto [box, text] : {std::pair{form->txth, "0.6"},
+                             {form->txtb, "0.3"},
+                             {form->txtagl, tensileArea},
+                             {form->txtagy, "5"},
+                             {form->txtbcl, "4"},
+                             {form->txtbcy, "4"},
+                             {form->txtmj, "100"}})
+        box->setText(QString::fromUtf8(text));
 }
 
 QStringList Form1Test::outputs() const
@@ -304,14 +319,7 @@ void Form1Test::emptySteelGradeFails()
 {
     MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
-    for (auto [box, text] : {std::pair{form->txth, "0.6"},
-                             {form->txtb, "0.3"},
-                             {form->txtagl, "20"},
-                             {form->txtagy, "5"},
-                             {form->txtbcl, "4"},
-                             {form->txtbcy, "4"},
-                             {form->txtmj, "100"}})
-        box->setText(QString::fromUtf8(text));
+    putWorkedRectangular("20");
     form.user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), (QStringList{" 5817.509", " 101000.466", " 46805.414", "未通过！"}));
@@ -361,14 +369,7 @@ void Form1Test::stressesShowWhole()
 void Form1Test::composedGradeBehavesAsTyped()
 {
     MessageRecorder recorder;
-    for (auto [box, text] : {std::pair{form->txth, "0.6"},
-                             {form->txtb, "0.3"},
-                             {form->txtagl, "20"},
-                             {form->txtagy, "5"},
-                             {form->txtbcl, "4"},
-                             {form->txtbcy, "4"},
-                             {form->txtmj, "100"}})
-        box->setText(QString::fromUtf8(text));
+    putWorkedRectangular("20");
     QVERIFY(form.user.compose(form->cbohnt, QStringLiteral("20号")));
     QVERIFY(form.user.compose(form->cbogj, QStringLiteral("Ⅱ级")));
     QCOMPARE(form->cbohnt->text(), QStringLiteral("20号"));
@@ -382,14 +383,7 @@ void Form1Test::failedRunKeepsEarlierOutputs()
     MessageRecorder recorder;
     pickGrade(form->cbohnt, 1);
     pickGrade(form->cbogj, 1);
-    for (auto [box, text] : {std::pair{form->txth, "0.6"},
-                             {form->txtb, "0.3"},
-                             {form->txtagl, "20"},
-                             {form->txtagy, "5"},
-                             {form->txtbcl, "4"},
-                             {form->txtbcy, "4"},
-                             {form->txtmj, "100"}})
-        box->setText(QString::fromUtf8(text));
+    putWorkedRectangular("20");
     form.user.click(form->cmdrun);
     const QStringList good{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QCOMPARE(outputs(), good);
@@ -487,14 +481,7 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
 
     pickGrade(form->cbohnt, 1);
     pickGrade(form->cbogj, 1);
-    for (auto [box, text] : {std::pair{form->txth, "0.6"},
-                             {form->txtb, "0.3"},
-                             {form->txtagl, "20cm2"},
-                             {form->txtagy, "5"},
-                             {form->txtbcl, "4"},
-                             {form->txtbcy, "4"},
-                             {form->txtmj, "100"}})
-        box->setText(QString::fromUtf8(text));
+    putWorkedRectangular("20cm2");
     form.user.click(form->cmdrun);
     menu = readContextMenu(openByRightClick);
     QVERIFY(menu);
