@@ -19,6 +19,23 @@ function(add_project_executable name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} project_options)
 endfunction()
 
+# A desktop program the user starts: on Windows without a console window and
+# with its icon as the program file's resource (WINDOWS_RESOURCE, an .rc file
+# next to the sources); elsewhere installed with the other programs, the
+# Windows layout being the installer's.
+#   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
+function(add_project_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")
+  add_project_executable(${name} SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES})
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    target_sources(${name} PRIVATE ${arg_WINDOWS_RESOURCE})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    install(TARGETS ${name})
+  endif()
+endfunction()
+
 # A QtTest program registered with CTest. It links what it tests (LIBRARIES)
 # and Qt Test; LABELS and ENVIRONMENT are those of the test. With RUNS, the
 # program is registered once for each "SUFFIX=VARIABLE=VALUE" entry, as
