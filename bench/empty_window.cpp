@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The start-up floor: an empty Qt 6 window of found's size.
 #include <QApplication>
 #include <QWidget>

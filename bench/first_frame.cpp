@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Linked into every program of the start-up benchmark, beside the program's own
 // main: when the application object comes up it starts watching for the first
 // frame of a window, and once that frame is on the screen it prints the time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The in-process costs of the benchmark, medians of repeated batches:
 // - one keystroke in fk: the key event through the application (the focus
 //   rules' filter included), fk_Change, the evaluation of f and f's new text,

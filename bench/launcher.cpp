@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Starts the programs of the start-up benchmark over and over, side by side (one
 // run of each in turn, the order turning round every pass, after one pass that
 // only warms the caches), and prints for each the median time from spawn to its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The baseline window of the benchmark: a plain Qt 6 window with the same number
 // and kinds of controls as a program's window, in the same places, with the same
 // captions and texts, taken from the program's own window description, but built

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The baseline window of a program's start-up: bench_plain_window found, or
 // bench_plain_window Kelvane.
 #include "form1_window.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+#
 # The project's own targets. Each links project_options, so that every file of
 # the project compiles with the warnings on and without fused multiply-adds.
 

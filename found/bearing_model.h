@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The bearing-capacity model: the inputs of one foundation, the design-code and
 // soil-class tables, and the evaluation of the design value
 //     f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The form of found, the bearing-capacity calculator.
 //
 // - bearing_model.*: the core (no Qt): BearingInputs, the design-code and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The calculation sheet of found: the design code, the soil class, the inputs
 // as entered and as computed, the formula with the numbers put in, and f.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The rule of the two unit-weight boxes of found, γ (bound 0) and γ0 (bound
 // 10), apart from the form so that it can be checked on any text.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // limitedWidth and designValue on any finite inputs (the form stores only finite
 // numbers: toNumber's and the tables'):
 // - the limited width lies within 3..6 m, and a width already there is kept;

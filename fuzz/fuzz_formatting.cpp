@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // formatFixed and formatGeneral on any finite double, under each user's locale.
 // formatFixed:
 // - shows the decimals asked for, the locale's decimal point and grouping, and

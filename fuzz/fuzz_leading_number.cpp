@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // leadingNumber on any text, checked against a reading of its own:
 // - it fails (no value) exactly when the number at the start of the text lies
 //   beyond the double range, decided here digit by digit against the exact

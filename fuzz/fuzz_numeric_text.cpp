@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // isNumericText and toNumber on any text, under each of the user's locales:
 // - a text that isNumericText accepts converts with toNumber to a finite number;
 // - a text it rejects converts to 0;

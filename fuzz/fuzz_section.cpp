@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The section core on any typed values, grades and section kind:
 // toSectionInput, then computeSectionStresses, and floorToThousandths alone.
 // - each gives a failure or finite results, never inf or nan;

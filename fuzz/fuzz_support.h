@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // What every fuzz target shares: reading doubles from the fuzzer's bytes, the
 // locales the text helpers run under, and the failed-property report.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The rule of found's unit-weight boxes on any text, under each of the user's
 // locales, for both bounds (γ: 0, γ0: 10):
 // - an accepted text stores a value not below the bound, and a finite one;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Whole-number powers correctly rounded: the exact power rounded once to the
 // nearest double (ties to even), the same bits on every platform. The C
 // library's pow differs between platforms in its last bits (and glibc's is not

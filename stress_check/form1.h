@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The form of Kelvane, the construction-stage stress check.
 //
 // - grades.*, section.*: the core (no Qt): the grade tables and the cracked-

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+
 #include "form1_window.h"
 
 const WindowSettings form1Window{"Form1", "Durvane", 5325, 4545, true};

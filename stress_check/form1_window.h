@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The window of Kelvane: its settings, the controls its form reaches, and the
 // table of all its controls (form1_window.cpp). No handler lives here.
 #pragma once

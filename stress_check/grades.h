@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The concrete and steel grade tables of Kelvane, and the lookups that turn the

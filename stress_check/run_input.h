@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // What a Run reads from the window, and how it becomes the section input: the
 // grade texts looked up, each box read with leadingNumber, the units converted.
 // The Run handler and every other user of a Run's input (the soak's oracle)

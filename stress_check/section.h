@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The cracked-section computation of Kelvane: from a member's section, its

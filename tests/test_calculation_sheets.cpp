@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The calculation sheets of both programs: the sheets of the worked examples
 // word for word, their HTML form (well-formed, with the same rows), and a sheet
 // printed to a PDF, read back with pdftotext and its fonts checked with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // What assistive technology gets from a label that shows a value (a
 // coefficient, the current formula): the caption of the label that captions it
 // as its name, and the value it shows as its read-only value and text. Qt's own

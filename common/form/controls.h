@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The controls of both windows, each a thin layer over its Qt widget with the
 // behaviour the forms rely on and Qt does not have built in. Each shows its
 // caption or text whole where it can: narrowed to fit (fitting.h).

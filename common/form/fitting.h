@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Texts shown whole. A caption or a result wider than the room its control
 // gives it is drawn in the control's font narrowed just enough to fit: the
 // largest whole stretch (QFont::setStretch) from 100 down to 70 at which its

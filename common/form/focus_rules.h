@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The focus rules of a form that Qt does not have built in:
 //
 // - Validate: before the focus leaves a control that has a Validate handler (by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The window of a form: its settings, its controls created from the window's
 // description, and the focus rules of FocusRules. The program's form class
 // derives from Form and from the window's controls struct, so that its handlers

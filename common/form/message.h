@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Modal messages. Every message of both programs goes through showMessage; tests
 // put a recorder in place of the real message box.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // A window described as a table of controls, the way the two windows are drawn
 // up: name, container, place and size in twips, tab index, caption or initial
 // text, and where it applies the style, the control a label captions and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // A calculation sheet (计算书): what a program's figure rests on, written out as
 // an engineer puts it into the calculation book that goes with a design: a
 // title, the program with its version and the time, then numbered sections of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The calculation sheet's two actions in a window: "复制计算书" (Ctrl+Shift+C)
 // puts the sheet on the clipboard, as HTML (a table that keeps its layout when
 // pasted into a word processor) and as plain text; "打印计算书…" (Ctrl+P)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Reading a window back the way assistive technology reads it, through Qt's
 // accessibility interface rather than the widgets, and the checks both
 // programs' windows pass: each control named by its caption, each box labelled

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+#
 # Builds each faulty window description (description_faults.cpp with FAULT set)
 # and checks that the build stops, with the compiler naming the fault:
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // A window description with one fault at a time, chosen by FAULT when this file
 // is compiled: each must stop the build (description_faults.cmake checks that
 // it does, and for the right reason). Without FAULT the table is sound and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Exact comparison of doubles, for the figures whose every bit is fixed by the
 // order of evaluation. QCOMPARE compares doubles fuzzily (a relative 1e-12), so
 // it would pass a result one rounding away, such as a fused multiply-add.

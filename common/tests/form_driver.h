@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Driving a form as a user does, for the tests of both programs: clicks that go
 // through the window (where the focus rules live), typing into a box, picks
 // from a list by mouse and by keyboard, and a recorder in place of the message

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // A user who does anything at all to a window, chosen by a seeded generator:
 // the events of the soak tests of both programs. Each event is one user action:
 // a random text typed into the focused control (list entries, numbers, locale

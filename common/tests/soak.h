@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The harness of the soak tests of both programs: a seeded random user sends
 // thousands of events through a window, and after each one the test checks the
 // rules that hold whatever the user does. The harness keeps the seed, the

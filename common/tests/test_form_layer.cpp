@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The event and focus rules of the form layer, driven through a small window of
 // each kind of control, as a user drives it: keys to the focus widget, mouse
 // presses through the window.

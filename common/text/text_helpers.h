@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Text helpers shared by both programs: reading numbers typed by the user and
 // writing the figures the programs show. Qt Core only.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The found window as a screen reader reads it: every input and every result
 // named by the caption beside it, the buttons by their captions, and the
 // values shown in labels readable under their names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The found window driven as a user drives it: typing, Tab, clicks through the
 // window, picks from the lists by mouse and by keyboard.
 #include "exact.h"

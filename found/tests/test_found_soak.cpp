@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Thousands of random user events through the found window, each followed by
 // the rules that hold whatever the user does:
 // - f shows the value the stored inputs give (or "超出计算范围"), unless the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Both windows on a high-DPI screen: run under QT_SCALE_FACTOR (1.25, 1.5, 2)
 // each window scales as a whole, keeps its layout in logical pixels, every
 // text that fits its control at factor 1 still fits, and the picture strip of found shows the bitmap one image pixel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The powers of the section computation: the exact power rounded once. The
 // rounding is checked against an independent exact computation of the error
 // (Dekker's error-free products, no fused multiply-add), on rows that pin the

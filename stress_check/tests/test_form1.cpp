@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The Kelvane window driven as a user drives it.
 #include "form1.h"
 #include "form_driver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The Kelvane window as a screen reader reads it: every input and every result
 // named by the caption beside it, also where the layout switches a caption, and
 // the options and buttons by their captions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Thousands of random user events through the Kelvane window, each followed by
 // the rules that hold whatever the user does:
 // - after a Run the four outputs show a fresh computation of the inputs on

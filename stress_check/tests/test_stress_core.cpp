@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Tests of Kelvane's core: the grade tables and lookups, the unit conversion, the
 // cracked-section stresses with their flooring and verdict, and the arithmetic
 // failures. Stresses are compared as exact doubles.

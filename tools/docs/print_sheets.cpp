@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Prints the calculation sheets of a worked example of each program into PDF
 // files, as the windows' print preview prints them, for the pictures of the
 // README and the guide (tools/doc-pictures):

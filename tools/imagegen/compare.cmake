@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+#
 # Draws the images afresh into OUT with the generator GEN and checks that each
 # committed image under SRC is byte for byte the same.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Arithmetic that gives the same bits on every machine, so that the committed
 // images can be compared byte for byte with a fresh run of the generator.
 //

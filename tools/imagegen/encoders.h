@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The file formats the images ship in, written byte by byte: 8-bit BMP (the
 // flower picture), ICO with 4-bit images and a transparency mask (the window
 // icons) and RGBA PNG in stored deflate blocks (the menu icons), with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The flower picture, the decorative strip of found: a float RGB canvas
 // painted with supersampled shapes (petals, leaves, stems, soft circles),
 // washed out, then reduced to 256 colours by splitting the colour boxes of

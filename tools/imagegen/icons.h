@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // The icons of both programs: found's spread footing in layered soil and
 // Kelvane's T-beam section beside its stress diagram. Each icon is a list of
 // layers (rectangles, polygons, circles) on a design grid with a 16-colour

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // imagegen: draws every image the two programs ship and writes them in their
 // file formats, with nothing but the standard library.
 //

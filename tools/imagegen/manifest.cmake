@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+#
 # Reads the image manifest (manifest.txt beside this file): blank lines and
 # lines starting with # aside, each line is FILE COMMITTED_PATH.
 #

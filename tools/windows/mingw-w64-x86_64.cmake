@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+#
 # CMake toolchain for 64-bit Windows on Debian with MinGW-w64, in its posix
 # thread model (std::thread and Qt need it). Qt for Windows is built with it,
 # and the project passes it on as QT_CHAINLOAD_TOOLCHAIN_FILE.

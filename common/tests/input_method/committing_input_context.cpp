@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // A test input method for the offscreen platform, which has none of its own.
 // Like a real one it knows the composition (the preedit) it is showing in the
 // focused control, and commits it into that control when Qt asks it to

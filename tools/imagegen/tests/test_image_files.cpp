@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
 // Runs the generator into a scratch folder and reads every file it writes
 // with Qt's own image readers, the way the programs load them: each file must
 // be taken for its format by its content and give each of its images at its
