@@ -3,14 +3,12 @@
 
 #include "text_helpers.h"
 
+#include "decimal_conversion.h"
+
 #include <QLocale>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
-#include <utility>
 
 namespace {
 
@@ -53,23 +51,6 @@ std::optional<double> readNumber(const QString &text)
     return finiteNumber(text, QLocale::c());
 }
 
-// The power of ten of the first significant digit of digits × 10^exponent,
-// where digits holds the whole part, a point and the fraction; exponent is
-// clamped, so that no sum overflows.
-long long magnitude(const std::string &mantissa, long long exponent)
-{
-    const std::size_t point = mantissa.find('.');
-    const std::size_t whole = point == std::string::npos ? mantissa.size() : point;
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] >= '1' && mantissa[i] <= '9') {
-            const long long place = i < whole ? static_cast<long long>(whole - i - 1)
-                                              : -static_cast<long long>(i - whole);
-            return place + exponent;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 bool isNumericText(const QString &text)
@@ -109,7 +90,6 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         return LeadingNumber{};
 
     // An exponent counts only when at least one digit follows its letter and sign.
-    std::string exponent;
     long long exponentValue = 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
@@ -117,9 +97,7 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             ++j;
         if (j < n && isAsciiDigit(text[j])) {
-            exponent = negativeExponent ? "e-" : "e";
             while (j < n && isAsciiDigit(text[j])) {
-                exponent += text[j].toLatin1();
                 exponentValue
                     = std::min(exponentValue * 10 + (text[j].unicode() - '0'), 1'000'000'000LL);
                 ++j;
@@ -130,18 +108,12 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         }
     }
 
-    // std::from_chars reads the locale-free form and rounds correctly; it takes
-    // no '+' and reports a number beyond the range either way, too large or too
-    // small.
-    const std::string number = mantissa + exponent;
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (magnitude(mantissa, exponentValue) >= 0)
-            return std::nullopt;
-        value = 0;
-    }
-    return LeadingNumber{negative ? -value : value, true, i};
+    // The exact reading: the nearest double, none beyond the double range, and
+    // a zero below it.
+    const std::optional<double> value = decimal::toDouble(mantissa, exponentValue);
+    if (!value)
+        return std::nullopt;
+    return LeadingNumber{negative ? -*value : *value, true, i};
 }
 
 std::optional<double> leadingNumber(const QString &text)
@@ -158,29 +130,6 @@ QString formatFixed(double value, int decimals)
 }
 
 namespace {
-
-// The digits and decimal exponent of |value| in scientific form d.ddde±x,
-// rounded to `precision` significant digits, or the shortest that reads back
-// when precision is 0; no trailing zeros.
-std::pair<std::string, int> significantDigits(double value, int precision)
-{
-    std::array<char, 64> buffer{};
-    char *const first = buffer.data();
-    char *const last = first + buffer.size();
-    const char *end = precision > 0
-        ? std::to_chars(first, last, std::fabs(value), std::chars_format::scientific, precision - 1)
-              .ptr
-        : std::to_chars(first, last, std::fabs(value), std::chars_format::scientific).ptr;
-    const std::string scientific(first, static_cast<std::size_t>(end - first));
-    const auto ePos = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    if (ePos > 2)
-        digits.append(scientific, 2, ePos - 2);
-    const int exponent = std::stoi(scientific.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    return {digits, exponent};
-}
 
 // The layout both general forms share: '.' as the decimal point, no zero
 // before it below 1, exponent form from 1E+15 up and below 1E-15.
@@ -225,7 +174,7 @@ QString formatGeneral(double value)
 {
     if (value == 0.0)
         return QStringLiteral(" 0");
-    const auto [digits, exponent] = significantDigits(value, 15);
+    const auto [digits, exponent] = decimal::roundedDigits(std::fabs(value), 15);
     std::string text(1, value < 0 ? '-' : ' ');
     text += layOut(digits, exponent);
     return latin1(text);
@@ -235,7 +184,7 @@ QString formatShortest(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
-    const auto [digits, exponent] = significantDigits(value, 0);
+    const auto [digits, exponent] = decimal::shortestDigits(std::fabs(value));
     std::string text = value < 0 ? std::string(1, '-') : std::string();
     text += layOut(digits, exponent);
     return latin1(text);
