@@ -4,20 +4,15 @@
 #include "sheet_actions.h"
 
 #include "controls.h"
+#include "sheet_output.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QPageSize>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include <memory>
 
@@ -53,7 +48,7 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
         window->addAction(action);
     }
     connect(copy_, &QAction::triggered, this, &SheetActions::copySheet);
-    connect(print_, &QAction::triggered, this, &SheetActions::printSheetWithPreview);
+    connect(print_, &QAction::triggered, this, &SheetActions::printCurrentSheet);
     qApp->installEventFilter(this);
 }
 
@@ -70,28 +65,14 @@ void SheetActions::setAvailable(bool available)
 
 void SheetActions::copySheet()
 {
-    const std::optional<CalculationSheet> sheet = provider_();
-    if (!sheet)
-        return;
-    auto *data = new QMimeData;
-    data->setHtml(sheetHtml(*sheet));
-    data->setText(sheetPlainText(*sheet));
-    QGuiApplication::clipboard()->setMimeData(data);
+    if (const std::optional<CalculationSheet> sheet = provider_())
+        copySheetToClipboard(*sheet);
 }
 
-void SheetActions::printSheetWithPreview()
+void SheetActions::printCurrentSheet()
 {
-    const std::optional<CalculationSheet> sheet = provider_();
-    if (!sheet)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(sheet->title);
-    QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(sheet->title);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *target) { printSheet(*sheet, target); });
-    preview.exec();
+    if (const std::optional<CalculationSheet> sheet = provider_())
+        printSheetInteractively(*sheet, window_);
 }
 
 QMenu *SheetActions::menuFor(QWidget *widget)
@@ -145,11 +126,4 @@ bool SheetActions::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
-}
-
-void printSheet(const CalculationSheet &sheet, QPrinter *printer)
-{
-    QTextDocument document;
-    document.setHtml(sheetHtml(sheet));
-    document.print(printer);
 }

@@ -5,7 +5,8 @@
 // puts the sheet on the clipboard, as HTML (a table that keeps its layout when
 // pasted into a word processor) and as plain text; "打印计算书…" (Ctrl+P)
 // opens a print preview, from which the user prints it or, through the print
-// dialog, saves it as a PDF. Nothing is written anywhere else.
+// dialog, saves it as a PDF; in the browser the browser's own clipboard and
+// print dialog serve (sheet_output.h). Nothing is written anywhere else.
 //
 // Both are in the window's context menu, which a right click on a free place
 // of the window or on a label opens, as do the Menu key and Shift+F10; the
@@ -46,7 +47,7 @@ public:
 
 private:
     void copySheet();
-    void printSheetWithPreview();
+    void printCurrentSheet();
     // The menu for a context-menu request at the widget: a box's own menu with
     // the two entries after its standard ones, or the window's; null where the
     // request passes on to the widget's container.
@@ -59,5 +60,6 @@ private:
     ulong keyboardMenuTime_ = 0;
 };
 
-// Prints the sheet, A4, in the default font (the preview and a test's PDF).
+// Prints the sheet, A4, in the default font (the desktop's preview and a test's
+// PDF).
 void printSheet(const CalculationSheet &sheet, QPrinter *printer);

@@ -3,6 +3,8 @@
 
 #include "decimal_conversion.h"
 
+#include "double_bits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -202,7 +204,7 @@ std::optional<double> quotientToDouble(BigInteger n, BigInteger d)
     const std::uint64_t bits = (static_cast<std::uint64_t>(lsb - lowestExponent) << 52) + quotient;
     if (bits >= infinityBits)
         return std::nullopt;
-    return std::bit_cast<double>(bits);
+    return doubleOf(bits);
 }
 
 // The exact decimal value of a positive finite double: digits × 10^exponent.
@@ -213,7 +215,7 @@ struct Exact {
 
 Exact exactDecimal(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitsOf(value);
     const auto field = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t significand = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
@@ -276,7 +278,7 @@ bool readsBackAs(const Digits &digits, double value)
 {
     const auto read = toDouble(digits.digits,
                                digits.exponent - static_cast<long long>(digits.digits.size()) + 1);
-    return read && std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(value);
+    return read && bitsOf(*read) == bitsOf(value);
 }
 
 bool lastDigitOdd(const Digits &digits)
