@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -27,6 +28,12 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
     }
     connect(copy_, &QAction::triggered, this, &SheetActions::copySheet);
     connect(print_, &QAction::triggered, this, &SheetActions::printSheetWithPreview);
+}
+
+SheetActions::~SheetActions()
+{
+    // The preview goes before the printer it draws on.
+    delete preview_;
 }
 
 void SheetActions::setAvailable(bool available)
@@ -48,17 +55,24 @@ void SheetActions::copySheet()
 
 void SheetActions::printSheetWithPreview()
 {
-    const std::optional<CalculationSheet> sheet = provider_();
+    std::optional<CalculationSheet> sheet = provider_();
     if (!sheet)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(sheet->title);
-    QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(sheet->title);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *target) { printSheet(*sheet, target); });
-    preview.exec();
+    previewed_ = std::move(sheet);
+    if (!preview_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        preview_ = new QPrintPreviewDialog(printer_.get(), window_);
+        connect(preview_, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter *target) { printSheet(*previewed_, target); });
+    } else if (auto *pages = preview_->findChild<QPrintPreviewWidget *>()) {
+        // Shown again: drawn again, from its first page.
+        pages->updatePreview();
+        pages->setCurrentPage(1);
+    }
+    printer_->setDocName(previewed_->title);
+    preview_->setWindowTitle(previewed_->title);
+    preview_->exec();
 }
 
 void printSheet(const CalculationSheet &sheet, QPrinter *printer)

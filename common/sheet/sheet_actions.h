@@ -9,17 +9,22 @@
 //
 // Both are actions of the window, and so in its context menu and after the
 // standard entries of the boxes' own menus (Form). The print system is touched
-// only when the preview opens.
+// only when the preview first opens; the window keeps that one preview and
+// shows it again, with the sheet of the moment: a new preview each time would
+// leave its toolbar's icons behind in Qt's pixmap cache.
 #pragma once
 
 #include "calculation_sheet.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -33,6 +38,7 @@ public:
     using Provider = std::function<std::optional<CalculationSheet>()>;
 
     SheetActions(QWidget *window, Provider provider);
+    ~SheetActions() override;
 
     QAction *copyAction() const { return copy_; }
     QAction *printAction() const { return print_; }
@@ -48,6 +54,11 @@ private:
     Provider provider_;
     QAction *copy_;
     QAction *print_;
+    // The preview, a child of the window, made when first asked for; it prints
+    // on the printer and draws the sheet it was last asked for.
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<QPrintPreviewDialog> preview_;
+    std::optional<CalculationSheet> previewed_;
 };
 
 // Prints the sheet, A4, in the default font (the preview and a test's PDF).
