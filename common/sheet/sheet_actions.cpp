@@ -11,7 +11,29 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// The preview as tall as the screen allows, a whole page in view, and wide
+// enough for the page and for the whole tool bar, Print included.
+void fitPreview(QPrintPreviewDialog *preview)
+{
+    const QRect screen = preview->screen()->availableGeometry();
+    const int height = screen.height() * 9 / 10;
+    int width = height * 3 / 4;
+    if (const auto *tools = preview->findChild<QToolBar *>())
+        width = std::max(width, tools->sizeHint().width() + 40);
+    preview->resize(std::min(width, screen.width()), height);
+    if (auto *pages = preview->findChild<QPrintPreviewWidget *>())
+        pages->setZoomMode(QPrintPreviewWidget::FitInView);
+}
+
+} // namespace
 
 SheetActions::SheetActions(QWidget *window, Provider provider)
     : QObject(window)
@@ -72,6 +94,7 @@ void SheetActions::printSheetWithPreview()
     }
     printer_->setDocName(previewed_->title);
     preview_->setWindowTitle(previewed_->title);
+    fitPreview(preview_);
     preview_->exec();
 }
 
