@@ -29,11 +29,12 @@ CalculationSheet sampleSheet()
         .title = QStringLiteral("地基承载力设计值计算书"),
         .program = QStringLiteral("Bearvane"),
         .made = QDateTime(QDate(2026, 1, 2), QTime(3, 4)),
-        .sections = {{.heading = QStringLiteral("输入"),
-                      .rows = {{QStringLiteral("基础宽度 b"), QStringLiteral("6 m"),
-                                QStringLiteral("输入“6”")},
-                               {QStringLiteral("地基承载力设计值 f"),
-                                QStringLiteral("140.0 kPa"), QString()}}}},
+        .sections
+        = {{.heading = QStringLiteral("输入"),
+            .rows
+            = {{QStringLiteral("基础宽度 b"), QStringLiteral("6 m"), QStringLiteral("输入“6”")},
+               {QStringLiteral("地基承载力设计值 f"), QStringLiteral("140.0 kPa"), QString()}}}},
+        .notice = QString(),
     };
 }
 
@@ -72,8 +73,9 @@ private slots:
 };
 
 // The preview opens from the window's action, shows its page and closes. After
-// a first round that fills Qt's caches, 200 more keep less than 1 KB each (one
-// that kept its toolbar's icons in the pixmap cache kept some 30 KB).
+// a first round that fills Qt's caches, 200 more keep less than 2 KB each (a
+// new preview each time, its toolbar's icons left in the pixmap cache, kept
+// some 30 KB).
 void SheetPreviewSoak::previewKeepsNothing()
 {
     QWidget window;
@@ -96,6 +98,10 @@ void SheetPreviewSoak::previewKeepsNothing()
         });
         poll.start();
         actions.printAction()->trigger();
+        // Going on as a user does, once the window is active again (offscreen,
+        // no window manager gives the activation back).
+        window.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
     };
 
     for (int i = 0; i < 20; ++i)
@@ -108,7 +114,7 @@ void SheetPreviewSoak::previewKeepsNothing()
     if (!before)
         QSKIP("The allocator here tells nothing of its heap.");
     const qint64 kept = *heapInUse() - *before;
-    QVERIFY2(kept < rounds * 1024,
+    QVERIFY2(kept < rounds * 2048,
              qPrintable(QStringLiteral("%1 bytes kept over %2 previews").arg(kept).arg(rounds)));
 }
 

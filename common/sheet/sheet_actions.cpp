@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -96,6 +98,15 @@ void SheetActions::printSheetWithPreview()
     preview_->setWindowTitle(previewed_->title);
     fitPreview(preview_);
     preview_->exec();
+    // Each time the preview lays out its pages, Qt gives its page-number box a
+    // new validator and leaves the old ones to the box's end: they go now.
+    for (QLineEdit *edit : preview_->findChildren<QLineEdit *>()) {
+        for (QValidator *validator :
+             edit->findChildren<QValidator *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (validator != edit->validator())
+                delete validator;
+        }
+    }
 }
 
 void printSheet(const CalculationSheet &sheet, QPrinter *printer)
