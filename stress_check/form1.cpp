@@ -39,7 +39,7 @@ Form1::Form1(EndProgram endProgram)
     sheet_ = new SheetActions(this, [this]() -> std::optional<CalculationSheet> {
         if (!sheetRun_)
             return std::nullopt;
-        return kelvaneSheet(*sheetRun_, QDateTime::currentDateTime());
+        return kelvaneSheet(*sheetRun_, sheetRunTime_, screenInputs());
     });
     sheet_->setAvailable(false);
 
@@ -114,6 +114,7 @@ void Form1::cmdrun_Click()
     txtysgy->setText(formatGeneral(result.ysgy));
     txtjg->setText(text(result.passed ? texts.passed : texts.failed));
     sheetRun_ = run;
+    sheetRunTime_ = QDateTime::currentDateTime();
     sheet_->setAvailable(true);
 }
 

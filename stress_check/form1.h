@@ -22,6 +22,8 @@
 #include "run_input.h"
 #include "sheet_actions.h"
 
+#include <QDateTime>
+
 #include <optional>
 
 class Form1 : public Form, public Form1Controls
@@ -46,7 +48,8 @@ private:
     void focusFirstFault(const RunFaults &faults);
 
     SheetActions *sheet_;
-    // The last successful Run, kept for its calculation sheet alone: the
-    // handlers read every input afresh.
+    // The last successful Run and its time, kept for its calculation sheet
+    // alone: the handlers read every input afresh.
     std::optional<CheckedRun> sheetRun_;
+    QDateTime sheetRunTime_;
 };

@@ -19,6 +19,8 @@ struct ScreenInputs {
     QString steel; // cbogj
     QString h, b, hi, bi, agl, agy, bcl, bcy, mj; // the nine boxes
     SectionKind kind = SectionKind::none;
+
+    bool operator==(const ScreenInputs &) const = default;
 };
 
 // The nine numbers as typed. Empty when a number lies beyond the double range,

@@ -61,7 +61,11 @@ private:
 // The working of one computation, as it goes.
 struct Working {
     AxisCase axis;
+    Checked A, B, C; // the first neutral-axis equation A·x² + B·x + C = 0
+    Checked firstX; // its positive root
+    Checked J, K; // the web case's x² + 2J·x - K = 0; 0 in the other cases
     Checked x; // neutral-axis depth
+    Checked I0Concrete, I0Second, I0Steel; // the terms of I0
     Checked I0; // cracked moment of inertia
     Checked sigmaC; // concrete at the compressed face
     Checked sigmaS; // tensile reinforcement
@@ -87,14 +91,30 @@ Working rectangularStresses(const SectionInput &in)
     const Checked x = (((-B) + sqrt(D)) / 2) / A;
 
     // The cube is three successive products, the squares products of the repeated difference.
-    const Checked I0 = (((((b * x) * x) * x) / 3) + (((n * agy) * (x - bcy)) * (x - bcy)))
-        + (((n * agl) * (h0 - x)) * (h0 - x));
+    const Checked concrete = (((b * x) * x) * x) / 3;
+    const Checked compressive = ((n * agy) * (x - bcy)) * (x - bcy);
+    const Checked tensile = ((n * agl) * (h0 - x)) * (h0 - x);
+    const Checked I0 = (concrete + compressive) + tensile;
 
     // Without compressive reinforcement (an area of 0, also -0) there is no bar
     // to stress: its stress is 0, as in a T-section, and not the stress of the
     // concrete at the cover a', which would fail a section for a bar it lacks.
     const Checked sigmaSPrime = agy.value() == 0 ? Checked(0.0) : ((n * mj) * (x - bcy)) / I0;
-    return {AxisCase::rectangular, x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0, sigmaSPrime};
+    return {.axis = AxisCase::rectangular,
+            .A = A,
+            .B = B,
+            .C = C,
+            .firstX = x,
+            .J = 0.0,
+            .K = 0.0,
+            .x = x,
+            .I0Concrete = concrete,
+            .I0Second = compressive,
+            .I0Steel = tensile,
+            .I0 = I0,
+            .sigmaC = (mj * x) / I0,
+            .sigmaS = ((n * mj) * (h0 - x)) / I0,
+            .sigmaSPrime = sigmaSPrime};
 }
 
 // The axis is first found for a compressed zone as wide as the flange. When it lies
@@ -116,21 +136,38 @@ Working teeStresses(const SectionInput &in)
     const Checked D = (B * B) - ((4 * A) * C);
     const Checked flangeX = (((-B) + sqrt(D)) / 2) / A;
 
-    const auto stressesAt = [&](AxisCase axis, Checked x, Checked I0) -> Working {
-        return {axis, x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0, 0.0};
-    };
-
+    Working w{.axis = AxisCase::flange,
+              .A = A,
+              .B = B,
+              .C = C,
+              .firstX = flangeX,
+              .J = 0.0,
+              .K = 0.0,
+              .x = flangeX,
+              .I0Concrete = 0.0,
+              .I0Second = 0.0,
+              .I0Steel = 0.0,
+              .I0 = 0.0,
+              .sigmaC = 0.0,
+              .sigmaS = 0.0,
+              .sigmaSPrime = 0.0};
     if (flangeX.value() <= hi.value()) {
-        const Checked I0 = ((bi * cube(flangeX)) / 3) + ((n * agl) * square(h0 - flangeX));
-        return stressesAt(AxisCase::flange, flangeX, I0);
+        w.I0Concrete = (bi * cube(flangeX)) / 3;
+        w.I0Steel = (n * agl) * square(h0 - flangeX);
+        w.I0 = w.I0Concrete + w.I0Steel;
+    } else {
+        w.axis = AxisCase::web;
+        w.J = ((n * agl) + (hi * (bi - b))) / b;
+        w.K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
+        w.x = (-w.J) + sqrt((w.J * w.J) + w.K);
+        w.I0Concrete = (bi * cube(w.x)) / 3;
+        w.I0Second = ((bi - b) * cube(w.x - hi)) / 3;
+        w.I0Steel = (n * agl) * square(h0 - w.x);
+        w.I0 = (w.I0Concrete - w.I0Second) + w.I0Steel;
     }
-
-    const Checked J = ((n * agl) + (hi * (bi - b))) / b;
-    const Checked K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
-    const Checked webX = (-J) + sqrt((J * J) + K);
-    const Checked I0 = (((bi * cube(webX)) / 3) - (((bi - b) * cube(webX - hi)) / 3))
-        + ((n * agl) * square(h0 - webX));
-    return stressesAt(AxisCase::web, webX, I0);
+    w.sigmaC = (mj * w.x) / w.I0;
+    w.sigmaS = ((n * mj) * (h0 - w.x)) / w.I0;
+    return w;
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -235,8 +272,21 @@ std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, S
     try {
         const Working w
             = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
-        return SectionWorking{w.axis,           w.x.value(),      w.I0.value(),
-                              w.sigmaC.value(), w.sigmaS.value(), w.sigmaSPrime.value()};
+        return SectionWorking{w.axis,
+                              w.A.value(),
+                              w.B.value(),
+                              w.C.value(),
+                              w.firstX.value(),
+                              w.J.value(),
+                              w.K.value(),
+                              w.x.value(),
+                              w.I0Concrete.value(),
+                              w.I0Second.value(),
+                              w.I0Steel.value(),
+                              w.I0.value(),
+                              w.sigmaC.value(),
+                              w.sigmaS.value(),
+                              w.sigmaSPrime.value()};
     } catch (const ArithmeticFailure &) {
         return std::nullopt;
     }

@@ -84,7 +84,20 @@ enum class AxisCase { rectangular, flange, web };
 // computeSectionStresses, which takes its result from here.
 struct SectionWorking {
     AxisCase axis;
+    // The neutral-axis equation solved first, A·x² + B·x + C = 0: the whole
+    // section's for a rectangle, that of a compressed zone as wide as the flange
+    // for a T-section; and its positive root, which a T-section tests against
+    // the flange height.
+    double A, B, C;
+    double firstX;
+    // The web case's equation x² + 2J·x - K = 0; 0 in the other cases.
+    double J, K;
     double x;
+    // The terms of I0: the compressed concrete (as wide as the flange for a
+    // T-section); the compressive steel of a rectangle, or in the web case the
+    // part beside the web below the flange, which is subtracted (0 in the
+    // flange case); the tensile steel.
+    double I0Concrete, I0Second, I0Steel;
     double I0;
     double sigmaC;
     double sigmaS;

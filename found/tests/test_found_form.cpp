@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <cstring>
@@ -730,7 +733,7 @@ void FoundFormTest::sheetCopiedByKeyboardFromTheMenu()
     QVERIFY(text.startsWith(QStringLiteral("地基承载力设计值计算书\n")));
     QVERIFY(text.contains(QStringLiteral("《建筑地基基础设计规范GB7-89》")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
-    QVERIFY(copied->html().contains(QStringLiteral("<td width=\"38%\">140.0 kPa</td>")));
+    QVERIFY(copied->html().contains(QStringLiteral(">140.0 kPa</td>")));
 }
 
 // Asking for the sheet is like leaving the focused control: a rejected text
@@ -758,17 +761,38 @@ void FoundFormTest::sheetTakesTheFocusedControlsValidateFirst()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
 }
 
+// The preview opens with its title, as tall as the screen allows with a whole
+// page in view, and with every tool of its bar shown, Print included (none
+// behind the bar's overflow button).
 void FoundFormTest::sheetPrintPreviewOpens()
 {
     QString title;
+    QSize size;
+    bool wholePage = false;
+    QStringList hiddenTools;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
         QWidget *preview = QApplication::activeModalWidget();
         title = preview->windowTitle();
+        size = preview->size();
+        const auto *pages = preview->findChild<QPrintPreviewWidget *>();
+        wholePage = pages && pages->zoomMode() == QPrintPreviewWidget::FitInView;
+        const auto *tools = preview->findChild<QToolBar *>();
+        QVERIFY(tools);
+        for (QAction *action : tools->actions()) {
+            const QWidget *tool = tools->widgetForAction(action);
+            if (!action->isSeparator() && !(tool && tool->isVisible()))
+                hiddenTools << action->text();
+        }
         preview->close();
     });
     QTest::keyClick(form->return_, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("地基承载力设计值计算书"));
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY2(size.height() >= screen.height() * 8 / 10, qPrintable(QString::number(size.height())));
+    QVERIFY(size.width() <= screen.width());
+    QVERIFY(wholePage);
+    QCOMPARE(hiddenTools, QStringList());
 }
 
 QTEST_MAIN(FoundFormTest)

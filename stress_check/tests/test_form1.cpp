@@ -582,13 +582,25 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY(text.startsWith(QStringLiteral("施工阶段应力验算计算书\n")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +\\.6 m\n"))));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +\\.3 m\n"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +0\\.6 m\n"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +0\\.3 m\n"))));
     QVERIFY(text.contains(QStringLiteral("输入“20cm2”，读作 20")));
     QVERIFY(text.contains(
-        QRegularExpression(QStringLiteral("受拉钢筋应力 σs +101000.466 kPa ≤ 185000 kPa"))));
+        QRegularExpression(QStringLiteral(" +101000.466 kPa ≤ 185000 kPa  向下取至 0.001 kPa\n"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("验算结果 +通过！"))));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // The window's inputs are no longer the Run's: the sheet says so at its
+    // head, with the time of the Run; typed back as they were, it does not.
+    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 5);
+    QVERIFY2(
+        head.at(4).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
+        qPrintable(head.join('|')));
+    QVERIFY(head.at(4).contains(head.at(3).mid(QStringLiteral("计算时间：").size())));
+    type(form->txth, QStringLiteral("0.6"));
+    type(form->txtb, QStringLiteral("0.3"));
+    QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(4), QString());
 }
 
 void Form1Test::sheetMenuOfABox()
