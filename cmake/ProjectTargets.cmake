@@ -26,7 +26,9 @@ endfunction()
 # icon as the program file's resource (WINDOWS_RESOURCE, an .rc file next to
 # the sources); in the browser with asyncify, which lets a message box's exec()
 # wait for the user while the page goes on; elsewhere installed with the other
-# programs, the Windows layout being the installer's and the web's the site's.
+# programs, the Windows layout being the installer's and the web's the site's,
+# and without the compilers' version notes (the .comment section), which a
+# package does not ship.
 #   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
 function(add_project_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")
@@ -38,6 +40,8 @@ function(add_project_program name)
   elseif(EMSCRIPTEN)
     target_link_options(${name} PRIVATE "SHELL:-s ASYNCIFY" -Os)
   else()
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${name}> VERBATIM)
     install(TARGETS ${name})
   endif()
 endfunction()

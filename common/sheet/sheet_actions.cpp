@@ -3,36 +3,8 @@
 
 #include "sheet_actions.h"
 
-#include "controls.h"
-#include "sheet_output.h"
-
 #include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-
-#include <memory>
-
-namespace {
-
-// The line edit whose standard context menu the widget shows: a text box's
-// own, or an editable list's.
-QLineEdit *editOf(QWidget *widget)
-{
-    if (auto *box = qobject_cast<TextBox *>(widget))
-        return box;
-    if (auto *combo = qobject_cast<ComboBox *>(widget))
-        return combo->lineEdit();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget);
-        edit && qobject_cast<ComboBox *>(edit->parentWidget()))
-        return edit;
-    return nullptr;
-}
-
-} // namespace
+#include <QWidget>
 
 SheetActions::SheetActions(QWidget *window, Provider provider)
     : QObject(window)
@@ -40,6 +12,7 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
     , provider_(std::move(provider))
     , copy_(new QAction(QString::fromUtf8("复制计算书"), window))
     , print_(new QAction(QString::fromUtf8("打印计算书…"), window))
+    , printing_(std::make_unique<SheetPrinting>(window))
 {
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -49,13 +22,9 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
     }
     connect(copy_, &QAction::triggered, this, &SheetActions::copySheet);
     connect(print_, &QAction::triggered, this, &SheetActions::printCurrentSheet);
-    qApp->installEventFilter(this);
 }
 
-SheetActions::~SheetActions()
-{
-    qApp->removeEventFilter(this);
-}
+SheetActions::~SheetActions() = default;
 
 void SheetActions::setAvailable(bool available)
 {
@@ -72,58 +41,5 @@ void SheetActions::copySheet()
 void SheetActions::printCurrentSheet()
 {
     if (const std::optional<CalculationSheet> sheet = provider_())
-        printSheetInteractively(*sheet, window_);
-}
-
-QMenu *SheetActions::menuFor(QWidget *widget)
-{
-    if (QLineEdit *edit = editOf(widget)) {
-        QMenu *menu = edit->createStandardContextMenu();
-        menu->addSeparator();
-        menu->addAction(copy_);
-        menu->addAction(print_);
-        return menu;
-    }
-    if (widget == window_ || qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget)) {
-        auto *menu = new QMenu(window_);
-        menu->addAction(copy_);
-        menu->addAction(print_);
-        return menu;
-    }
-    return nullptr;
-}
-
-bool SheetActions::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != window_)
-        return false;
-
-    if (event->type() == QEvent::ContextMenu) {
-        auto *request = static_cast<QContextMenuEvent *>(event);
-        const std::unique_ptr<QMenu> menu(menuFor(widget));
-        if (!menu)
-            return false;
-        if (request->reason() == QContextMenuEvent::Keyboard)
-            keyboardMenuTime_ = request->timestamp();
-        menu->exec(request->globalPos());
-        return true;
-    }
-
-    // The Menu key asks for the context menu; so does Shift+F10. Where the
-    // window system has already asked for it with this key, nothing more.
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
-        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-        if (!(menuKey || shiftF10) || widget != QApplication::focusWidget())
-            return false;
-        if (keyboardMenuTime_ != 0 && key->timestamp() == keyboardMenuTime_)
-            return true;
-        const QPoint centre = widget->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
-        QApplication::sendEvent(widget, &request);
-        return true;
-    }
-    return false;
+        printing_->print(*sheet);
 }

@@ -8,27 +8,27 @@
 // dialog, saves it as a PDF; in the browser the browser's own clipboard and
 // print dialog serve (sheet_output.h). Nothing is written anywhere else.
 //
-// Both are in the window's context menu, which a right click on a free place
-// of the window or on a label opens, as do the Menu key and Shift+F10; the
-// text boxes' and lists' own context menus list them after their standard
-// entries. The print system is touched only when the preview opens.
+// Both are actions of the window, and so in its context menu and after the
+// standard entries of the boxes' own menus (Form).
 #pragma once
 
 #include "calculation_sheet.h"
+#include "sheet_output.h"
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
-class QLineEdit;
-class QMenu;
 class QPrinter;
 class QWidget;
 
 class SheetActions : public QObject
 {
+    Q_OBJECT
+
 public:
     // The sheet of this moment, or none when it cannot be made now (the
     // provider has told the user why).
@@ -43,21 +43,15 @@ public:
     // Whether there is a sheet at all; without one both entries are disabled.
     void setAvailable(bool available);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void copySheet();
     void printCurrentSheet();
-    // The menu for a context-menu request at the widget: a box's own menu with
-    // the two entries after its standard ones, or the window's; null where the
-    // request passes on to the widget's container.
-    QMenu *menuFor(QWidget *widget);
 
     QWidget *window_;
     Provider provider_;
     QAction *copy_;
     QAction *print_;
-    ulong keyboardMenuTime_ = 0;
+    std::unique_ptr<SheetPrinting> printing_;
 };
 
 // Prints the sheet, A4, in the default font (the desktop's preview and a test's

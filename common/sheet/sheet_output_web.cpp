@@ -70,7 +70,17 @@ void copySheetToClipboard(const CalculationSheet &sheet)
     copyToBrowserClipboard(html.constData(), text.constData());
 }
 
-void printSheetInteractively(const CalculationSheet &sheet, QWidget *)
+// The browser keeps the pages of the sheet; the window keeps nothing.
+struct SheetPrinting::State { };
+
+SheetPrinting::SheetPrinting(QWidget *)
+    : state_(std::make_unique<State>())
+{
+}
+
+SheetPrinting::~SheetPrinting() = default;
+
+void SheetPrinting::print(const CalculationSheet &sheet)
 {
     printInNewPage(sheetHtml(sheet).toUtf8().constData());
 }

@@ -28,8 +28,8 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
-    void formatShortestWrites_data();
-    void formatShortestWrites();
+    void formatSheetNumberWrites_data();
+    void formatSheetNumberWrites();
 };
 
 void TextHelpersTest::numericText_data()
@@ -296,35 +296,55 @@ void TextHelpersTest::formatGeneralWrites()
     }
 }
 
-// The shortest text that reads back as the same double: never more digits
-// than that (1E+23, not 9.9999999999999992E+22), and at a power of two, where
-// the double below lies nearer than the one above, the shortest text on the far
-// side when the nearer short one would read as another double.
-void TextHelpersTest::formatShortestWrites_data()
+void TextHelpersTest::formatSheetNumberWrites_data()
 {
     QTest::addColumn<double>("value");
+    QTest::addColumn<int>("significant");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("one tenth") << 0.1 << ".1";
-    QTest::newRow("0.1 + 0.2 needs 17 digits") << 0.1 + 0.2 << ".30000000000000004";
-    QTest::newRow("negative below one") << -0.25 << "-.25";
-    QTest::newRow("whole number") << 6500.0 << "6500";
-    QTest::newRow("1E23, though the double lies below it") << 1e23 << "1E+23";
+    QTest::newRow("zero") << 0.0 << 0 << "0";
+    QTest::newRow("negative zero is zero") << -0.0 << 0 << "0";
+    QTest::newRow("whole number") << 6500.0 << 0 << "6500";
+    QTest::newRow("one half with its zero") << 0.5 << 0 << "0.5";
+    QTest::newRow("negative below one") << -0.25 << 0 << "-0.25";
+    QTest::newRow("an area in m2") << 0.0005 << 0 << "0.0005";
+    QTest::newRow("shortest that reads back") << 0.1 + 0.2 << 0 << "0.30000000000000004";
+    QTest::newRow("a raw stress") << 101000.46607736757 << 0 << "101000.46607736757";
+    QTest::newRow("six digits") << 0.0035181268 << 6 << "0.00351813";
+    QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
+    QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
+    QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
+    QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
+    QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
+    QTest::newRow("1E+15 in exponent form") << 1e15 << 0 << "1E+15";
+    QTest::newRow("huge") << 1.5e200 << 6 << "1.5E+200";
+    // The exact conversion's hard cases: never more digits than read back (1E+23,
+    // not 9.9999999999999992E+22); at a power of two, where the double below
+    // lies nearer than the one above, the shortest text on the far side when
+    // the nearer short one reads as another double; ties rounded to even.
+    QTest::newRow("1E23, though the double lies below it") << 1e23 << 0 << "1E+23";
     QTest::newRow("the largest double")
-        << std::numeric_limits<double>::max() << "1.7976931348623157E+308";
+        << std::numeric_limits<double>::max() << 0 << "1.7976931348623157E+308";
     QTest::newRow("the smallest normal")
-        << std::numeric_limits<double>::min() << "2.2250738585072014E-308";
-    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << "5E-324";
-    QTest::newRow("2^-1017: 16 digits on the far side") << 0x1p-1017 << "7.120236347223045E-307";
+        << std::numeric_limits<double>::min() << 0 << "2.2250738585072014E-308";
+    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << 0 << "5E-324";
+    QTest::newRow("2^-1017: 16 digits on the far side")
+        << 0x1p-1017 << 0 << "7.120236347223045E-307";
+    QTest::newRow("a tie at the 7th digit: to even, down") << 1000005.0 << 6 << "1000000";
+    QTest::newRow("a tie at the 7th digit: to even, up") << 1000015.0 << 6 << "1000020";
 }
 
-void TextHelpersTest::formatShortestWrites()
+// One form for every number of a calculation sheet, under every locale.
+void TextHelpersTest::formatSheetNumberWrites()
 {
     QFETCH(double, value);
+    QFETCH(int, significant);
     QFETCH(QString, expected);
-    const QString shown = formatShortest(value);
-    QCOMPARE(shown, expected);
-    COMPARE_EXACT(leadingNumber(shown).value(), value);
+    for (const char *name : {"C", "zh_CN", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(formatSheetNumber(value, significant), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TextHelpersTest)
