@@ -121,6 +121,7 @@ class Browser:
 KEYS = {
     "Tab": ("Tab", "Tab", 9), "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
     "Down": ("ArrowDown", "ArrowDown", 40), "Up": ("ArrowUp", "ArrowUp", 38),
+    "Left": ("ArrowLeft", "ArrowLeft", 37), "Right": ("ArrowRight", "ArrowRight", 39),
     "Space": (" ", "Space", 32), "Backspace": ("Backspace", "Backspace", 8),
     "Home": ("Home", "Home", 36), "End": ("End", "End", 35),
 }
