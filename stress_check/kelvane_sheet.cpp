@@ -269,7 +269,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         const QString x = figure(w.x);
         const QString h0 = figure(in.h0);
         const QString I0 = figure(w.I0);
-        const QString floored = utf8("向下取至 0.001 kPa");
+        const QString floored = utf8("向下取整至 0.001 kPa");
         SheetSection stresses{utf8("应力验算"), {}};
         stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
                                      utf8("%1·%2 / %3").arg(m, x, I0), stress(w.sigmaC));
