@@ -12,8 +12,9 @@
 //   every control's place, tab order and caption).
 // - form1.* (this file): the handlers. Run reads every input afresh, computes
 //   the section in the core and only then writes the three stresses and the
-//   verdict; any failure shows one message and writes nothing. The two options
-//   switch the captions and the flange boxes.
+//   verdict; any failure shows one message, writes nothing and puts the focus
+//   on the first input at fault. The two options switch the captions and the
+//   flange boxes.
 #pragma once
 
 #include "form.h"
@@ -44,6 +45,7 @@ private:
     void opttx_Click();
     void cmdrun_Click();
     void cmdexit_Click();
+    void focusFirstFault(const RunFaults &faults);
 
     SheetActions *sheet_;
     // The last successful Run and its time, kept for its calculation sheet

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -97,6 +96,10 @@ Working rectangularStresses(const SectionInput &in)
     const Checked tensile = ((n * agl) * (h0 - x)) * (h0 - x);
     const Checked I0 = (concrete + compressive) + tensile;
 
+    // Without compressive reinforcement (an area of 0, also -0) there is no bar
+    // to stress: its stress is 0, as in a T-section, and not the stress of the
+    // concrete at the cover a', which would fail a section for a bar it lacks.
+    const Checked sigmaSPrime = agy.value() == 0 ? Checked(0.0) : ((n * mj) * (x - bcy)) / I0;
     return {.axis = AxisCase::rectangular,
             .A = A,
             .B = B,
@@ -111,7 +114,7 @@ Working rectangularStresses(const SectionInput &in)
             .I0 = I0,
             .sigmaC = (mj * x) / I0,
             .sigmaS = ((n * mj) * (h0 - x)) / I0,
-            .sigmaSPrime = ((n * mj) * (x - bcy)) / I0};
+            .sigmaSPrime = sigmaSPrime};
 }
 
 // The axis is first found for a compressed zone as wide as the flange. When it lies
@@ -176,36 +179,10 @@ bool allFinite(std::initializer_list<double> values)
     return true;
 }
 
-} // namespace
-
-UsedBoxes usedBoxes(SectionKind kind)
+SectionInput converted(const TypedSection &typed, ConcreteConstants concrete, int allowSteel)
 {
-    switch (kind) {
-    case SectionKind::rectangular:
-        return {true, true, false, false, true, true, true, true, true};
-    case SectionKind::tee:
-        return {true, true, true, true, true, false, true, false, true};
-    case SectionKind::none:
-        break;
-    }
-    return {false, false, false, false, false, false, false, false, false};
-}
-
-std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
-                                           int allowSteel, SectionKind kind)
-{
-    const UsedBoxes used = usedBoxes(kind);
-    const std::initializer_list<std::pair<bool, double>> values{
-        {used.h, typed.h},     {used.b, typed.b},     {used.hi, typed.hi},
-        {used.bi, typed.bi},   {used.agl, typed.agl}, {used.agy, typed.agy},
-        {used.bcl, typed.bcl}, {used.bcy, typed.bcy}, {used.mj, typed.mj}};
-    for (const auto &[isUsed, value] : values) {
-        if (isUsed && value < 0)
-            return std::nullopt;
-    }
-
     const double bcl = typed.bcl / 100;
-    const SectionInput input{
+    return {
         .h = typed.h,
         .b = typed.b,
         .hi = typed.hi,
@@ -220,11 +197,70 @@ std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteCo
         .allowConcrete = static_cast<double>(concrete.allowConcrete),
         .allowSteel = static_cast<double>(allowSteel),
     };
+}
+
+} // namespace
+
+BoxFlags usedBoxes(SectionKind kind)
+{
+    switch (kind) {
+    case SectionKind::rectangular:
+        return {true, true, false, false, true, true, true, true, true};
+    case SectionKind::tee:
+        return {true, true, true, true, true, false, true, false, true};
+    case SectionKind::none:
+        break;
+    }
+    return {false, false, false, false, false, false, false, false, false};
+}
+
+BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags known)
+{
+    const BoxFlags used = usedBoxes(kind);
+    const auto negative
+        = [](bool isKnown, bool isUsed, double value) { return isKnown && isUsed && value < 0; };
+    BoxFlags faults{
+        .h = negative(known.h, used.h, typed.h),
+        .b = negative(known.b, used.b, typed.b),
+        .hi = negative(known.hi, used.hi, typed.hi),
+        .bi = negative(known.bi, used.bi, typed.bi),
+        .agl = negative(known.agl, used.agl, typed.agl),
+        .agy = negative(known.agy, used.agy, typed.agy),
+        .bcl = negative(known.bcl, used.bcl, typed.bcl),
+        .bcy = negative(known.bcy, used.bcy, typed.bcy),
+        .mj = negative(known.mj, used.mj, typed.mj),
+    };
+    const bool heightAndCover = known.h && known.bcl && !faults.h && !faults.bcl;
+    if (kind == SectionKind::none || !heightAndCover)
+        return faults;
+
+    const SectionInput input = converted(typed, {0, 0}, 0);
+    // A section has its tensile steel inside it.
+    if (!(input.h0 > 0)) {
+        faults.h = true;
+        faults.bcl = true;
+        return faults;
+    }
+    // A compressive bar lies no deeper than the tensile steel (a' <= h0): one
+    // below it is in tension, and its negative stress would pass whatever its
+    // size. a' > h0 is tested as a' + a > h in the units typed, so that an a'
+    // typed as h - a (56 cm under 0.6 m less 4 cm) lies at the tensile steel,
+    // not below it by the rounding of h0.
+    if (kind == SectionKind::rectangular && known.agy && known.bcy && !faults.agy && !faults.bcy
+        && input.agy > 0 && (typed.bcy + typed.bcl) / 100 > typed.h)
+        faults.bcy = true;
+    return faults;
+}
+
+std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
+                                           int allowSteel, SectionKind kind)
+{
+    constexpr BoxFlags all{true, true, true, true, true, true, true, true, true};
+    if (sectionFaults(typed, kind, all).any())
+        return std::nullopt;
+    const SectionInput input = converted(typed, concrete, allowSteel);
     if (!allFinite({input.h, input.b, input.hi, input.bi, input.agl, input.agy, input.bcl,
                     input.bcy, input.h0, input.mj}))
-        return std::nullopt;
-    // A section has its tensile steel inside it.
-    if (kind != SectionKind::none && !(input.h0 > 0))
         return std::nullopt;
     return input;
 }

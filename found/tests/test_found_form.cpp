@@ -74,6 +74,7 @@ private slots:
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
     void fOutsideTheDoubleRange();
+    void classPickWithoutCodeChangesNothing_data();
     void classPickWithoutCodeChangesNothing();
     void exitClosesAndReturnEnds();
     void sheetMenuOpensByMouseAndKeys_data();
@@ -590,17 +591,46 @@ void FoundFormTest::fOutsideTheDoubleRange()
     QVERIFY(form->f->text().startsWith(QStringLiteral("149,999,999,999,999,995")));
 }
 
+// With the code list's text typed over no code is selected: a soil class
+// picked then, by mouse or by keyboard, shows the code's message and changes
+// no coefficient and no f, although the list shows the class picked.
+void FoundFormTest::classPickWithoutCodeChangesNothing_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<int>("index");
+    QTest::newRow("by mouse, the code's text typed over") << true << "x" << 8;
+    // Down from no entry reaches the first: one pick.
+    QTest::newRow("by keyboard, the code's text emptied") << false << "" << 0;
+}
+
 void FoundFormTest::classPickWithoutCodeChangesNothing()
 {
+    QFETCH(bool, byMouse);
+    QFETCH(QString, codeText);
+    QFETCH(int, index);
+
     MessageRecorder recorder;
-    typeInto(form->SelCode, QStringLiteral("x"));
-    QCOMPARE(form->SelCode->listIndex(), -1);
-    pickByMouse(form->SelSubsoil, 8);
+    pickByMouse(form->SelSubsoil, 5); // e(Il)<0.85粘土: ηb 0.3, ηd 1.6
+    typeInto(form->dwidth, QStringLiteral("5"));
+    form.user.tab();
+    QCOMPARE(form->f->text(), QStringLiteral("162.8"));
     QVERIFY(recorder.messages.isEmpty());
-    QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
-    COMPARE_EXACT(form->inputs().etaB, 0.0);
-    COMPARE_EXACT(form->inputs().b, 3.0); // Calculate ran all the same
-    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+
+    typeInto(form->SelCode, codeText);
+    QCOMPARE(form->SelCode->listIndex(), -1);
+    if (byMouse)
+        pickByMouse(form->SelSubsoil, index);
+    else
+        form.user.pickByKeyboard(form->SelSubsoil, index);
+    QCOMPARE(form->SelSubsoil->listIndex(), index);
+    QCOMPARE(recorder.messages, QStringList{QStringLiteral("提示|请选择一种规范！")});
+    QCOMPARE(form->altab->text(), QStringLiteral("0.3"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.6"));
+    COMPARE_EXACT(form->inputs().etaB, 0.3);
+    COMPARE_EXACT(form->inputs().etaD, 1.6);
+    QCOMPARE(form->f->text(), QStringLiteral("162.8"));
+    QCOMPARE(form->SelCode->text(), codeText);
 }
 
 void FoundFormTest::exitClosesAndReturnEnds()
