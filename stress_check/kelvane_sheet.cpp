@@ -284,7 +284,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
                                       utf8("T型构件不计受压钢筋"));
         } else if (in.agy == 0) {
             stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
-                                      utf8("未配受压钢筋（A's = 0），不计 σ's"));
+                                      utf8("未配受压钢筋（A's = 0），σ's 取 0"));
         } else {
             stresses.rows << formulaRows(
                 utf8("受压钢筋应力 σ's"), utf8("σ's = n·M·(x − a') / I0"),
