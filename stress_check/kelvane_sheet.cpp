@@ -65,7 +65,7 @@ QList<SheetRow> formulaRows(const QString &item, const QString &formula, const Q
                             const QString &value, const QString &remark = {})
 {
     const QString line = formula + utf8(" = ") + substituted + utf8(" = ") + value;
-    if (displayWidth(line) <= 72)
+    if (displayWidth(line) <= formulaLineWidth)
         return {{item, line, remark}};
     return {{item, formula, remark}, {{}, utf8("= ") + substituted + utf8(" = ") + value, {}}};
 }
@@ -119,10 +119,11 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
     const QString h0 = figure(in.h0);
     SheetSection cracked{utf8("开裂换算截面"), {}};
     cracked.rows << SheetRow{utf8("计算假定"),
-                             tee ? utf8("不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为"
-                                        "翼缘宽度 b'f 求中和轴")
+                             tee ? utf8("不计受拉区混凝土，受拉钢筋按 n·As 换算")
                                  : utf8("不计受拉区混凝土，钢筋按 n·As、n·A's 换算"),
                              {}};
+    if (tee)
+        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}};
     cracked.rows << axisEquationRows(in, w, tee);
 
     switch (w.axis) {

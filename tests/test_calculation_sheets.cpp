@@ -333,7 +333,8 @@ QList<Worked> workedSheets()
   最大弯矩 M            300 kN·m
 
 四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
+                        先按受压区宽为翼缘宽度 b'f 求中和轴
   中和轴方程            A·x² + B·x + C = 0
   系数 A                A = b'f / 2 = 1.5 / 2 = 0.75
   系数 B                B = n·As = 10·0.002 = 0.02
@@ -381,7 +382,8 @@ QList<Worked> workedSheets()
   最大弯矩 M            500 kN·m
 
 四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
+                        先按受压区宽为翼缘宽度 b'f 求中和轴
   中和轴方程            A·x² + B·x + C = 0
   系数 A                A = b'f / 2 = 0.8 / 2 = 0.4
   系数 B                B = n·As = 10·0.004 = 0.04
@@ -593,8 +595,8 @@ void CalculationSheetsTest::printedSheetReadsBack()
         }
     }
 
-    // Laid out as printed, every value stands whole on one line: no formula is
-    // broken across lines.
+    // Laid out as printed, every value that fits a formula line (every value of
+    // these sheets) stands whole on one line: no formula is broken across lines.
     QProcess layout;
     layout.start(QStringLiteral("pdftotext"),
                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
@@ -606,6 +608,7 @@ void CalculationSheetsTest::printedSheetReadsBack()
         printedLines << withoutBlanks(line);
     for (const SheetSection &section : sheet.sections) {
         for (const SheetRow &row : section.rows) {
+            QVERIFY(displayWidth(row.value) <= formulaLineWidth);
             const QString value = withoutBlanks(row.value);
             QVERIFY2(std::any_of(printedLines.cbegin(), printedLines.cend(),
                                  [&](const QString &line) { return line.contains(value); }),
