@@ -9,16 +9,6 @@
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString text(std::string_view utf8Text)
-{
-    return QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
-}
-
 // An input or a table value: the shortest text that reads back.
 QString number(double value)
 {
@@ -70,8 +60,8 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
 
     SheetSection code{utf8("设计规范"), {}};
     if (const DesignCode *row = findDesignCode(in.code)) {
-        code.rows << SheetRow{utf8("规范"), text(row->listText), {}}
-                  << SheetRow{utf8("公式"), text(row->formulaText), {}};
+        code.rows << SheetRow{utf8("规范"), utf8(row->listText), {}}
+                  << SheetRow{utf8("公式"), utf8(row->formulaText), {}};
     } else {
         code.rows << SheetRow{utf8("规范"), utf8("未选择"), utf8("最小埋深沿用上次所选规范的值")};
     }
@@ -88,10 +78,10 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
     // texts for a chosen class, as the window shows them.
     const SoilCoefficients *coefficients = findSoilCoefficients(in.code, in.soilClass);
     const bool chosen = soilRow && coefficients;
-    const QString etaB = chosen ? text(coefficients->etaBText) : number(s.etaB);
-    const QString etaD = chosen ? text(coefficients->etaDText) : number(s.etaD);
+    const QString etaB = chosen ? utf8(coefficients->etaBText) : number(s.etaB);
+    const QString etaD = chosen ? utf8(coefficients->etaDText) : number(s.etaD);
     if (chosen)
-        soil.rows << SheetRow{utf8("土类"), text(soilRow->listText), {}};
+        soil.rows << SheetRow{utf8("土类"), utf8(soilRow->listText), {}};
     else
         soil.rows << SheetRow{utf8("土类"), utf8("未选择"), utf8("按下列系数计算")};
     soil.rows << SheetRow{utf8("宽度修正系数 ηb"), etaB, {}}
