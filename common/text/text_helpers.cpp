@@ -53,6 +53,11 @@ std::optional<double> readNumber(const QString &text)
 
 } // namespace
 
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 bool isNumericText(const QString &text)
 {
     return readNumber(text).has_value();
