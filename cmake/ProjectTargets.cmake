@@ -38,7 +38,7 @@ function(add_project_program name)
     target_sources(${name} PRIVATE ${arg_WINDOWS_RESOURCE})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   elseif(EMSCRIPTEN)
-    target_link_options(${name} PRIVATE "SHELL:-s ASYNCIFY" -Os)
+    target_link_options(${name} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS})
   else()
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${name}> VERBATIM)
