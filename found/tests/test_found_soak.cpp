@@ -9,11 +9,12 @@
 //   that it is the width the window opens with);
 // - a control holding a rejected text keeps the focus, every message is that
 //   control's rejection, and Tab or Shift+Tab away from it shows it once.
-// The events are random_user.h's. `exit` closes the window: the soak shows it
-// again and goes on; `return` is recorded, not carried out.
-// Each row runs under one locale from its own seed. A failure names the seed
-// and the last events; SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the
-// number of events.
+// The events are random_user.h's, the sheet's copy and print preview among
+// them. `exit` closes the window: the soak shows it again and goes on; `return`
+// is recorded, not carried out.
+// Each row runs under one locale from its own seed, one of them through the
+// real message boxes. A failure names the seed and the last events; SOAK_SEED=N
+// replays a seed and SOAK_EVENTS=N sets the number of events (tools/soak).
 #include "bearing_model.h"
 #include "form_driver.h"
 #include "found_form.h"
@@ -32,8 +33,9 @@ QString rejection(const FoundForm &form, const QWidget *control, const QString &
 {
     const auto leaving = [&](const QString &text) { return text + composition; };
     if (control == form.dwidth)
-        return isNumericText(leaving(form.dwidth->text())) ? QString()
-                                                           : QStringLiteral("基础宽应为数值且大于0！");
+        return isNumericText(leaving(form.dwidth->text()))
+            ? QString()
+            : QStringLiteral("基础宽应为数值且大于0！");
     if (control == form.depth) {
         const QString typed = leaving(form.depth->text());
         return isNumericText(typed) && toNumber(typed) >= form.inputs().d0
@@ -77,12 +79,11 @@ private slots:
 void FoundSoakTest::randomEvents()
 {
     const SoakRow row = startSoakRow();
-    MessageRecorder recorder;
     FormUnderTest<FoundForm> opened;
     QVERIFY(opened.open());
     FoundForm &form = *opened.get();
 
-    Soak soak(&form, row, "test_found_soak");
+    Soak soak(&form, row, "found");
     bool computed = false;
     bool fTyped = false;
     int closes = 0;
@@ -90,7 +91,7 @@ void FoundSoakTest::randomEvents()
     while (soak.current() < soak.events()) {
         QWidget *focusBefore = QApplication::focusWidget();
         const QString rejected = rejection(form, focusBefore, soak.openComposition());
-        const qsizetype messagesBefore = recorder.messages.size();
+        const qsizetype messagesBefore = soak.messages().size();
         const QString fBefore = form.f->text();
 
         const UserEvent event = soak.act();
@@ -106,9 +107,9 @@ void FoundSoakTest::randomEvents()
         if (const char *rule = soak.commonRuleBroken())
             QFAIL(soak.failure(rule).constData());
 
-        // A change to f is the user's only when the keys went to f.
+        // A change to f is the user's only when the keys (or a menu's edit) went to f.
         if (form.f->text() != fBefore)
-            fTyped = focusBefore == form.f && event.byKeyboard;
+            fTyped = event.keysTo == form.f;
         if (!fTyped && form.f->text() != shownF(form.inputs()))
             QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
@@ -118,7 +119,7 @@ void FoundSoakTest::randomEvents()
             QFAIL(soak.failure("The stored width is outside 3..6 m").constData());
         computed = computed || limited;
 
-        const QStringList shown = recorder.messages.mid(messagesBefore);
+        const QStringList shown = soak.messages().mid(messagesBefore);
         if (!rejected.isEmpty()) {
             ++rejections;
             if (QApplication::focusWidget() != focusBefore)
@@ -133,13 +134,12 @@ void FoundSoakTest::randomEvents()
                           .constData());
         }
     }
-    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 messages, %3 closes by exit, "
-                               "%4 ends by return")
+    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 closes by exit, "
+                               "%3 ends by return")
                     .arg(rejections)
-                    .arg(recorder.messages.size())
                     .arg(closes)
                     .arg(opened.ended));
 }
 
-QTEST_MAIN(FoundSoakTest)
+SOAK_MAIN(FoundSoakTest)
 #include "test_found_soak.moc"
