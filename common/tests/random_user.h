@@ -323,6 +323,16 @@ private:
         return {QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(target)), target};
     }
 
+    // The innermost named control at a point of the window (a list's line
+    // edit belongs to the list); the window itself where there is none.
+    QWidget *controlAt(QPoint inWindow) const
+    {
+        QWidget *widget = form_->childAt(inWindow);
+        while (widget && !controls_.contains(widget))
+            widget = widget->parentWidget();
+        return widget ? widget : form_;
+    }
+
     QWidget *randomShownControl()
     {
         QList<QWidget *> shown;
@@ -402,8 +412,11 @@ private:
         if (how == 0) {
             QWidget *target = randomShownControl();
             const QPoint at(below(target->width()), below(target->height()));
-            menuOf_ = target;
-            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, target->mapTo(form_, at));
+            const QPoint inWindow = target->mapTo(form_, at);
+            // The menu is that of the control under the pointer: a box inside a
+            // frame, not the frame.
+            menuOf_ = controlAt(inWindow);
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, inWindow);
             menuOf_ = nullptr;
             return {QStringLiteral("right click on %1 at %2,%3")
                         .arg(nameOf(target))
