@@ -67,15 +67,24 @@ void TextHelpersTest::numericText_data()
         *row("plus sign") << locale << "+5" << true << 5.0;
     }
     // clang-format off
-    QTest::newRow("zh_CN: grouping") << "zh_CN" << "1,234.5" << true << 1234.5;
-    QTest::newRow("en_US: grouping") << "en_US" << "12,000" << true << 12000.0;
     QTest::newRow("en_US: leading point") << "en_US" << ".5" << true << 0.5;
     QTest::newRow("zh_CN: comma is no decimal point") << "zh_CN" << "1,5" << false << 0.0;
     QTest::newRow("de_DE: decimal comma") << "de_DE" << "1,5" << true << 1.5;
-    QTest::newRow("de_DE: grouping") << "de_DE" << "1.234,5" << true << 1234.5;
-    QTest::newRow("de_DE: grouped thousands win") << "de_DE" << "1.500" << true << 1500.0;
+    QTest::newRow("de_DE: decimal comma and exponent") << "de_DE" << "1,5e3" << true << 1500.0;
+    QTest::newRow("de_DE: plain form with exponent") << "de_DE" << "1.5e3" << true << 1500.0;
     QTest::newRow("de_DE: leading point in plain form") << "de_DE" << ".5" << true << 0.5;
     QTest::newRow("de_DE: negative decimal comma") << "de_DE" << "-0,1" << true << -0.1;
+    // One text, one number: grouped, a text means one number in the locale and
+    // another in the plain form, and is none.
+    QTest::newRow("zh_CN: grouping, 1 in the plain form") << "zh_CN" << "1,234.5" << false << 0.0;
+    QTest::newRow("zh_CN: 10,000, 10 in the plain form") << "zh_CN" << "10,000" << false << 0.0;
+    QTest::newRow("en_US: grouping, 12 in the plain form") << "en_US" << "12,000" << false << 0.0;
+    QTest::newRow("C: grouping, 1 in the plain form") << "C" << "1,000" << false << 0.0;
+    QTest::newRow("de_DE: grouping, 1.234 in the plain form") << "de_DE" << "1.234,5" << false << 0.0;
+    QTest::newRow("de_DE: 1.500, 1.5 in the plain form") << "de_DE" << "1.500" << false << 0.0;
+    QTest::newRow("de_DE: 10.000, 10 in the plain form") << "de_DE" << "10.000" << false << 0.0;
+    QTest::newRow("de_DE: 9.999, 9.999 in the plain form") << "de_DE" << "9.999" << false << 0.0;
+    QTest::newRow("de_DE: a point that is no group, read plain") << "de_DE" << "10.5" << true << 10.5;
     // clang-format on
 }
 
@@ -129,8 +138,8 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("full-width digits are no digits") << "\uff10.6" << true << 0.0;
     QTest::newRow("exponent beyond any int") << "1e99999999999999999999" << false << 0.0;
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
-    QTest::newRow("long zero fraction then digits") << "0.000000000000000000001e-300" << true
-                                                     << 1e-321;
+    QTest::newRow("long zero fraction then digits")
+        << "0.000000000000000000001e-300" << true << 1e-321;
 }
 
 void TextHelpersTest::leadingNumberReads()

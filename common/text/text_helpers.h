@@ -16,6 +16,15 @@
 // as leadingNumber reads it: its blanks are ASCII blanks and its sign '+' or
 // '-'; a text with an ideographic or no-break space, a minus sign U+2212 or
 // full-width digits is no number.
+//
+// One text, one number: the programs read numbers in the user's locale and in
+// the plain form that leadingNumber reads ('.' the point, no grouping), and a
+// text is a number only when both mean the same by it. The locale's decimal
+// separator is read as the point ("1,5" is 1.5 in de_DE); a group separator
+// makes a text mean two numbers, and it is none: "10.000" and "1.500" in de_DE
+// (ten thousand, fifteen hundred; plain: 10, 1.5), "1.234,5" in de_DE and
+// "10,000" or "1,234.5" in zh_CN or en_US (plain: a number that stops at the
+// comma).
 bool isNumericText(const QString &text);
 
 // The number of a text that isNumericText accepts, read the same way (the
