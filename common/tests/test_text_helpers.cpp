@@ -28,6 +28,10 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
+    void formatShortestWrites_data();
+    void formatShortestWrites();
+    void nonFiniteValuesHaveATextOfTheirOwn_data();
+    void nonFiniteValuesHaveATextOfTheirOwn();
 };
 
 void TextHelpersTest::numericText_data()
@@ -259,6 +263,59 @@ void TextHelpersTest::formatGeneralWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatGeneral(value), expected);
     }
+}
+
+void TextHelpersTest::formatShortestWrites_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("one half") << 0.5 << ".5";
+    QTest::newRow("whole number") << 6500.0 << "6500";
+    QTest::newRow("negative below one") << -0.25 << "-.25";
+    QTest::newRow("all 17 digits where 15 do not read back") << 0.1 + 0.2 << ".30000000000000004";
+    QTest::newRow("1E15 in exponent form") << 1e15 << "1E+15";
+    QTest::newRow("smallest subnormal") << 4.9406564584124654e-324 << "5E-324";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << "1.7976931348623157E+308";
+}
+
+void TextHelpersTest::formatShortestWrites()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(formatShortest(value), expected);
+}
+
+// No window shows one, but a helper given one answers with a text, and one
+// that reads as no number, rather than end the program.
+void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("shortest");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("inf") << inf << " inf"
+                         << "inf";
+    QTest::newRow("-inf") << -inf << "-inf"
+                          << "-inf";
+    QTest::newRow("nan") << nan << " nan"
+                         << "nan";
+    QTest::newRow("nan with its sign bit set") << -nan << " nan"
+                                               << "nan";
+}
+
+void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn()
+{
+    QFETCH(double, value);
+    QFETCH(QString, general);
+    QFETCH(QString, shortest);
+    QCOMPARE(formatGeneral(value), general);
+    QCOMPARE(formatShortest(value), shortest);
+    QVERIFY(!isNumericText(general));
+    QVERIFY(!isNumericText(shortest));
 }
 
 QTEST_GUILESS_MAIN(TextHelpersTest)

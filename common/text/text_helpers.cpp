@@ -239,10 +239,22 @@ QString latin1(const std::string &text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The text of a value that is no finite number: "inf", "-inf" or "nan", which
+// no reader of the programs takes for a number.
+QString nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+}
+
 } // namespace
 
 QString formatGeneral(double value)
 {
+    if (!std::isfinite(value))
+        return std::isnan(value) || value > 0 ? QLatin1Char(' ') + nonFinite(value)
+                                              : nonFinite(value);
     if (value == 0.0)
         return QStringLiteral(" 0");
     const auto [digits, exponent] = significantDigits(value, 15);
@@ -253,6 +265,8 @@ QString formatGeneral(double value)
 
 QString formatShortest(double value)
 {
+    if (!std::isfinite(value))
+        return nonFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
     const auto [digits, exponent] = significantDigits(value, 0);

@@ -57,9 +57,12 @@ QString formatFixed(double value, int decimals);
 // The value's decimal text independent of the locale: a blank before zero and
 // positive values, '-' before negative ones, '.' as the decimal point, no zero
 // before the point below 1, no trailing zeros; at most 15 significant digits.
+// A value that is no finite number gives " inf", "-inf" or " nan" (no window
+// shows one: a computation that leaves the double range is a failure first).
 QString formatGeneral(double value);
 
 // The shortest decimal text that reads back as the same double, laid out as
 // formatGeneral lays out its text but without the blank before zero and
-// positive values: "0.5" is ".5", "6500" is "6500", -0.25 is "-.25".
+// positive values: "0.5" is ".5", "6500" is "6500", -0.25 is "-.25". A value
+// that is no finite number gives "inf", "-inf" or "nan".
 QString formatShortest(double value);
