@@ -40,7 +40,7 @@ CalculationSheet kelvaneWith(const QString &concrete, const QString &height, con
                               moment,
                               SectionKind::rectangular};
     const std::optional<CheckedRun> run = checkSection(screen);
-    return run ? kelvaneSheet(*run, made) : CalculationSheet{};
+    return run ? kelvaneSheet(*run, made, screen) : CalculationSheet{};
 }
 
 CalculationSheet foundWithFk(const QString &fk)

@@ -7,9 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyleOptionButton>
@@ -17,6 +19,24 @@
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <qdrawutil.h>
+
+#include <memory>
+
+namespace {
+
+// A box's context menu: the standard entries of its line edit, then the
+// window's own actions.
+void showBoxMenu(QLineEdit *edit, const QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    if (const QList<QAction *> actions = edit->window()->actions(); !actions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions);
+    }
+    menu->exec(event->globalPos());
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
@@ -74,6 +94,11 @@ void TextBox::resizeEvent(QResizeEvent *event)
     QLineEdit::resizeEvent(event);
     if (event->size() != event->oldSize())
         fit();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    showBoxMenu(this, event);
 }
 
 Label::Label(QWidget *parent)
@@ -278,6 +303,12 @@ void ComboBox::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void ComboBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The text field leaves its requests to the box (Qt sets it so).
+    showBoxMenu(lineEdit(), event);
+}
+
 void ComboBox::showPopup()
 {
     QComboBox::showPopup();
@@ -304,6 +335,24 @@ void OptionButton::focusInEvent(QFocusEvent *event)
 {
     QRadioButton::focusInEvent(event);
     focusArrives();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            event->ignore();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QRadioButton::keyPressEvent(event);
 }
 
 void OptionButton::resizeEvent(QResizeEvent *event)

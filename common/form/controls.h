@@ -18,7 +18,8 @@
 // A single-line text box. Without the focus it shows its whole text, narrowed
 // where it is wider than the box; where even that does not fit, it shows the
 // text from its start and its tool tip carries the whole text. With the focus
-// it is an ordinary edit field.
+// it is an ordinary edit field. Its context menu is the standard one of a line
+// edit, then the window's own actions.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void fit();
@@ -93,6 +95,8 @@ private:
 // - Change (change()) is raised when the user edits the text.
 // - No inline completion, no inserted entries; Enter and leaving the box pick
 //   nothing; the wheel over a box without the focus changes nothing.
+// - Its context menu, also over its text, is the standard one of its text
+//   field, then the window's own actions.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -122,6 +126,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void pick(int index);
@@ -131,7 +136,8 @@ private:
 
 // An option button: one of an exclusive group within its container. It becomes
 // selected when it receives the focus while not selected; click() is raised
-// whenever it becomes selected (mouse, arrow keys, focus or code).
+// whenever it becomes selected (mouse, arrow keys, focus or code). It leaves
+// the arrow keys to its window, which knows the group's order.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -149,6 +155,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 };
 

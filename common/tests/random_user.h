@@ -151,21 +151,28 @@ private:
     int below(int n) { return static_cast<int>(random_.bounded(n)); }
 
     // The offscreen platform activates every window it shows, a menu too, and
-    // none when it hides one again; a desktop's window manager gives the
-    // activation back to the window the menu or dialog belonged to.
+    // none (or still the hidden one) when it hides it again; a desktop's window
+    // manager gives the activation back to the window the menu or dialog
+    // belonged to.
     void giveActivationBack()
     {
-        if (QGuiApplication::focusWindow() || !form_->isVisible())
+        const QWindow *active = QGuiApplication::focusWindow();
+        if ((active && active->isVisible()) || !form_->isVisible())
             return;
         form_->activateWindow();
         QCoreApplication::processEvents();
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::InputMethod
             && !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
             composition_.clear();
+        // A window shown again (the print preview is kept between showings) is
+        // met afresh.
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            watched->setProperty("soakMet", QVariant());
         return false;
     }
 

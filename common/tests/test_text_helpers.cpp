@@ -28,8 +28,8 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
-    void formatShortestWrites_data();
-    void formatShortestWrites();
+    void formatSheetNumberWrites_data();
+    void formatSheetNumberWrites();
     void nonFiniteValuesHaveATextOfTheirOwn_data();
     void nonFiniteValuesHaveATextOfTheirOwn();
 };
@@ -265,26 +265,43 @@ void TextHelpersTest::formatGeneralWrites()
     }
 }
 
-void TextHelpersTest::formatShortestWrites_data()
+void TextHelpersTest::formatSheetNumberWrites_data()
 {
     QTest::addColumn<double>("value");
+    QTest::addColumn<int>("significant");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("one half") << 0.5 << ".5";
-    QTest::newRow("whole number") << 6500.0 << "6500";
-    QTest::newRow("negative below one") << -0.25 << "-.25";
-    QTest::newRow("all 17 digits where 15 do not read back") << 0.1 + 0.2 << ".30000000000000004";
-    QTest::newRow("1E15 in exponent form") << 1e15 << "1E+15";
-    QTest::newRow("smallest subnormal") << 4.9406564584124654e-324 << "5E-324";
-    QTest::newRow("largest double") << 1.7976931348623157e308 << "1.7976931348623157E+308";
+    QTest::newRow("zero") << 0.0 << 0 << "0";
+    QTest::newRow("negative zero is zero") << -0.0 << 0 << "0";
+    QTest::newRow("whole number") << 6500.0 << 0 << "6500";
+    QTest::newRow("one half with its zero") << 0.5 << 0 << "0.5";
+    QTest::newRow("negative below one") << -0.25 << 0 << "-0.25";
+    QTest::newRow("an area in m2") << 0.0005 << 0 << "0.0005";
+    QTest::newRow("shortest that reads back") << 0.1 + 0.2 << 0 << "0.30000000000000004";
+    QTest::newRow("a raw stress") << 101000.46607736757 << 0 << "101000.46607736757";
+    QTest::newRow("six digits") << 0.0035181268 << 6 << "0.00351813";
+    QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
+    QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
+    QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
+    QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
+    QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
+    QTest::newRow("1E+15 in exponent form") << 1e15 << 0 << "1E+15";
+    QTest::newRow("huge") << 1.5e200 << 6 << "1.5E+200";
+    QTest::newRow("smallest subnormal") << 4.9406564584124654e-324 << 0 << "5E-324";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << 0 << "1.7976931348623157E+308";
 }
 
-void TextHelpersTest::formatShortestWrites()
+// One form for every number of a calculation sheet, under every locale.
+void TextHelpersTest::formatSheetNumberWrites()
 {
     QFETCH(double, value);
+    QFETCH(int, significant);
     QFETCH(QString, expected);
-    QCOMPARE(formatShortest(value), expected);
+    for (const char *name : {"C", "zh_CN", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(formatSheetNumber(value, significant), expected);
+    }
 }
 
 // No window shows one, but a helper given one answers with a text, and one
@@ -293,7 +310,7 @@ void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("general");
-    QTest::addColumn<QString>("shortest");
+    QTest::addColumn<QString>("sheet");
 
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -311,11 +328,12 @@ void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn()
 {
     QFETCH(double, value);
     QFETCH(QString, general);
-    QFETCH(QString, shortest);
+    QFETCH(QString, sheet);
     QCOMPARE(formatGeneral(value), general);
-    QCOMPARE(formatShortest(value), shortest);
+    QCOMPARE(formatSheetNumber(value), sheet);
+    QCOMPARE(formatSheetNumber(value, 6), sheet);
     QVERIFY(!isNumericText(general));
-    QVERIFY(!isNumericText(shortest));
+    QVERIFY(!isNumericText(sheet));
 }
 
 QTEST_GUILESS_MAIN(TextHelpersTest)

@@ -8,7 +8,9 @@
 // - once anything was computed the stored width lies within 3..6 m (before
 //   that it is the width the window opens with);
 // - a control holding a rejected text keeps the focus, every message is that
-//   control's rejection, and Tab or Shift+Tab away from it shows it once.
+//   control's rejection, and Tab or Shift+Tab away from it shows it once;
+// - a soil class picked while no code is selected (its text typed over) shows
+//   "请选择一种规范！" and changes neither coefficient.
 // The events are random_user.h's, the sheet's copy and print preview among
 // them. `exit` closes the window: the soak shows it again and goes on; `return`
 // is recorded, not carried out.
@@ -84,6 +86,12 @@ void FoundSoakTest::randomEvents()
     FoundForm &form = *opened.get();
 
     Soak soak(&form, row, "found");
+    int picksWithoutCode = 0;
+    connect(form.SelSubsoil, &ComboBox::click, this, [&] {
+        if (form.SelCode->listIndex() < 0)
+            ++picksWithoutCode;
+    });
+    const QString noCode = QStringLiteral("提示|请选择一种规范！");
     bool computed = false;
     bool fTyped = false;
     int closes = 0;
@@ -93,6 +101,10 @@ void FoundSoakTest::randomEvents()
         const QString rejected = rejection(form, focusBefore, soak.openComposition());
         const qsizetype messagesBefore = soak.messages().size();
         const QString fBefore = form.f->text();
+        const int picksWithoutCodeBefore = picksWithoutCode;
+        const QStringList coefficientsBefore{form.altab->text(), form.altad->text(),
+                                             QString::number(form.inputs().etaB, 'g', 17),
+                                             QString::number(form.inputs().etaD, 'g', 17)};
 
         const UserEvent event = soak.act();
 
@@ -119,7 +131,19 @@ void FoundSoakTest::randomEvents()
             QFAIL(soak.failure("The stored width is outside 3..6 m").constData());
         computed = computed || limited;
 
-        const QStringList shown = soak.messages().mid(messagesBefore);
+        QStringList shown = soak.messages().mid(messagesBefore);
+        if (const int picks = picksWithoutCode - picksWithoutCodeBefore; picks > 0) {
+            if (shown.count(noCode) != picks)
+                QFAIL(
+                    soak.failure("A class picked without a code did not say so once").constData());
+            shown.removeAll(noCode);
+            const QStringList coefficients{form.altab->text(), form.altad->text(),
+                                           QString::number(form.inputs().etaB, 'g', 17),
+                                           QString::number(form.inputs().etaD, 'g', 17)};
+            if (coefficients != coefficientsBefore)
+                QFAIL(soak.failure("A class picked without a code changed a coefficient")
+                          .constData());
+        }
         if (!rejected.isEmpty()) {
             ++rejections;
             if (QApplication::focusWidget() != focusBefore)
@@ -134,9 +158,10 @@ void FoundSoakTest::randomEvents()
                           .constData());
         }
     }
-    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 closes by exit, "
-                               "%3 ends by return")
+    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 class picks without a code, "
+                               "%3 closes by exit, %4 ends by return")
                     .arg(rejections)
+                    .arg(picksWithoutCode)
                     .arg(closes)
                     .arg(opened.ended));
 }
