@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -96,8 +97,11 @@ void checkNumber(double value, int significant, const std::string &text)
     if (significant > 0) {
         if (static_cast<int>(digits.size()) > significant)
             fuzz::fail("formatSheetNumber shows at most the digits asked for", where());
-        const double rounded = value == 0 ? 0.0 : readBack(printedScientific(value, significant));
-        if (readBack(text) != rounded)
+        // Read in extended precision: rounded, a value may lie beyond the double range.
+        const long double rounded = value == 0
+            ? 0.0L
+            : std::strtold(printedScientific(value, significant).c_str(), nullptr);
+        if (std::strtold(text.c_str(), nullptr) != rounded)
             fuzz::fail("formatSheetNumber reads back as the value correctly rounded",
                        where() + QStringLiteral(", expected ")
                            + QString::fromStdString(printedScientific(value, significant)));
