@@ -14,11 +14,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // Every message the form shows, all under one title.
 constexpr struct {
     std::string_view title = "提示";
@@ -72,7 +67,7 @@ FoundForm::FoundForm(EndProgram endProgram)
 
 void FoundForm::tell(std::string_view message)
 {
-    showMessage(text(message), text(messages.title), MessageIcon::none);
+    showMessage(utf8(message), utf8(messages.title), MessageIcon::none);
 }
 
 int FoundForm::selectedCode() const
@@ -95,15 +90,15 @@ FoundSheetInputs FoundForm::sheetInputs() const
 
 void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
 {
-    altab->setText(text(coefficients.etaBText));
-    altad->setText(text(coefficients.etaDText));
+    altab->setText(utf8(coefficients.etaBText));
+    altad->setText(utf8(coefficients.etaDText));
 }
 
 void FoundForm::Calculate()
 {
     inputs_.b = limitedWidth(inputs_.b);
     const double value = designValue(inputs_);
-    f->setText(std::isfinite(value) ? formatFixed(value, 1) : text(outOfRangeText));
+    f->setText(std::isfinite(value) ? formatFixed(value, 1) : utf8(outOfRangeText));
 }
 
 void FoundForm::Form_Load()
@@ -120,7 +115,7 @@ void FoundForm::Form_Load()
 void FoundForm::SelCode_Click()
 {
     if (const DesignCode *code = findDesignCode(selectedCode())) {
-        CurrFomul->setText(text(code->formulaText));
+        CurrFomul->setText(utf8(code->formulaText));
         inputs_.d0 = code->d0;
     } else {
         tell(messages.noCode);
@@ -128,7 +123,7 @@ void FoundForm::SelCode_Click()
     showCoefficients(noSoilClass);
     inputs_.etaB = noSoilClass.etaB;
     inputs_.etaD = noSoilClass.etaD;
-    SelSubsoil->setText(text(soilPrompt));
+    SelSubsoil->setText(utf8(soilPrompt));
     Calculate();
 }
 
