@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -450,10 +451,22 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (image_.isNull())
         return;
     // One image pixel per device pixel: on a high-DPI screen a larger part of the
-    // picture shows, never a scaled one.
+    // picture shows, never a scaled one, as long as the picture covers the box.
+    // Where the box is larger in device pixels than the picture (at 2x the strip
+    // is 338 device pixels high, the picture 325), the picture is enlarged just
+    // enough to cover it: the box's background shows nowhere, at any scale.
     const qreal ratio = devicePixelRatioF();
-    if (image_.devicePixelRatio() != ratio)
-        image_.setDevicePixelRatio(ratio);
+    const QSizeF box = QSizeF(size()) * ratio;
+    const qreal enlarged
+        = std::max({qreal(1), box.width() / image_.width(), box.height() / image_.height()});
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    if (enlarged == 1) {
+        if (image_.devicePixelRatio() != ratio)
+            image_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPoint(0, 0), image_);
+        return;
+    }
+    image_.setDevicePixelRatio(1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * (enlarged / ratio)), image_);
 }

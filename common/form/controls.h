@@ -210,7 +210,9 @@ private:
 };
 
 // A picture box: shows its image from the top-left corner at the image's own
-// size in device pixels, neither scaled nor tiled, clipped to the box. It can
+// size in device pixels, neither scaled nor tiled, clipped to the box; where
+// the box is larger in device pixels than the image, the image is enlarged just
+// enough to cover it. It can
 // take the focus but shows no focus mark and ignores keys.
 class PictureBox : public QWidget
 {
