@@ -25,7 +25,8 @@ endfunction()
 # A desktop program the user starts: on Windows without a console window and
 # with its icon as the program file's resource (WINDOWS_RESOURCE, an .rc file
 # next to the sources); elsewhere installed with the other programs, the
-# Windows layout being the installer's.
+# Windows layout being the installer's, and without the compilers' version
+# notes (the .comment section), which a package does not ship.
 #   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
 function(add_project_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")
@@ -35,6 +36,8 @@ function(add_project_program name)
     target_sources(${name} PRIVATE ${arg_WINDOWS_RESOURCE})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   else()
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${name}> VERBATIM)
     install(TARGETS ${name})
   endif()
 endfunction()

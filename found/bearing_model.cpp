@@ -46,7 +46,7 @@ double limitedWidth(double b)
     return b;
 }
 
-double designValue(const BearingInputs &inputs)
+CorrectionTerms correctionTerms(const BearingInputs &inputs)
 {
     const double t1 = inputs.d - inputs.d0;
     const double t2 = inputs.gamma0 * inputs.etaD;
@@ -54,6 +54,12 @@ double designValue(const BearingInputs &inputs)
     const double t4 = inputs.gamma * inputs.etaB;
     const double t5 = inputs.b - 3;
     const double t6 = t4 * t5;
-    const double t7 = t6 + inputs.fk;
-    return t3 + t7;
+    return {.width = t6, .depth = t3};
+}
+
+double designValue(const BearingInputs &inputs)
+{
+    const CorrectionTerms terms = correctionTerms(inputs);
+    const double t7 = terms.width + inputs.fk;
+    return terms.depth + t7;
 }

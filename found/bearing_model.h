@@ -75,6 +75,14 @@ BearingInputs defaultInputs();
 // 3 counts as 3 and one above 6 as 6.
 double limitedWidth(double b);
 
+// The two correction terms of f from the inputs as they stand (b as
+// limitedWidth gives it), computed as designValue computes them.
+struct CorrectionTerms {
+    double width; // ηb·γ·(b − 3)
+    double depth; // ηd·γ0·(d − d0)
+};
+CorrectionTerms correctionTerms(const BearingInputs &inputs);
+
 // f from the inputs as they stand (b as limitedWidth gives it), one operation
 // at a time in a fixed order. With extreme inputs the result may leave the
 // double range (infinite or not a number); the caller decides what to show.

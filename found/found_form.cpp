@@ -150,6 +150,11 @@ void FoundForm::SelSubsoil_Click()
         } else {
             tell(messages.noSoilClass);
         }
+    } else {
+        // A class holds only under a code: picked while none is selected it
+        // changes nothing, and says so, or the class on show and f would
+        // disagree without a word.
+        tell(messages.noCode);
     }
     Calculate();
 }

@@ -19,9 +19,16 @@ QString text(std::string_view utf8Text)
     return QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
 }
 
+// An input or a table value: the shortest text that reads back.
 QString number(double value)
 {
-    return formatShortest(value);
+    return formatSheetNumber(value);
+}
+
+// A figure the sheet derives: six significant digits.
+QString figure(double value)
+{
+    return formatSheetNumber(value, 6);
 }
 
 QString withUnit(double value, const char *unit)
@@ -30,9 +37,28 @@ QString withUnit(double value, const char *unit)
 }
 
 // A number inside the formula: a negative one in parentheses.
+QString term(const QString &number)
+{
+    return number.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + number + QLatin1Char(')')
+                                               : number;
+}
+
 QString term(double value)
 {
-    return value < 0 ? QLatin1Char('(') + number(value) + QLatin1Char(')') : number(value);
+    return term(number(value));
+}
+
+// f as the window rounds it, to one decimal, but written as every number on
+// the sheet is: without digit grouping, in the exponent form when very large.
+QString oneDecimal(double value)
+{
+    return std::fabs(value) < 1e15 ? QString::number(value, 'f', 1) : figure(value);
+}
+
+// A figure in kPa, or the words for one beyond the double range.
+QString kPa(double value)
+{
+    return std::isfinite(value) ? figure(value) + utf8(" kPa") : utf8("超出计算范围");
 }
 
 } // namespace
@@ -40,7 +66,7 @@ QString term(double value)
 CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
 {
     const BearingInputs &s = in.stored;
-    CalculationSheet sheet{utf8("地基承载力设计值计算书"), utf8("Bearvane（found）"), made, {}};
+    CalculationSheet sheet{utf8("地基承载力设计值计算书"), utf8("Bearvane（found）"), made, {}, {}};
 
     SheetSection code{utf8("设计规范"), {}};
     if (const DesignCode *row = findDesignCode(in.code)) {
@@ -58,16 +84,18 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
         if (row.soilClass == in.soilClass)
             soilRow = &row;
     }
+    // The coefficients in one form in the rows and in the formula: the table's
+    // texts for a chosen class, as the window shows them.
     const SoilCoefficients *coefficients = findSoilCoefficients(in.code, in.soilClass);
-    if (soilRow && coefficients) {
-        soil.rows << SheetRow{utf8("土类"), text(soilRow->listText), {}}
-                  << SheetRow{utf8("宽度修正系数 ηb"), text(coefficients->etaBText), {}}
-                  << SheetRow{utf8("深度修正系数 ηd"), text(coefficients->etaDText), {}};
-    } else {
-        soil.rows << SheetRow{utf8("土类"), utf8("未选择"), utf8("按下列系数计算")}
-                  << SheetRow{utf8("宽度修正系数 ηb"), number(s.etaB), {}}
-                  << SheetRow{utf8("深度修正系数 ηd"), number(s.etaD), {}};
-    }
+    const bool chosen = soilRow && coefficients;
+    const QString etaB = chosen ? text(coefficients->etaBText) : number(s.etaB);
+    const QString etaD = chosen ? text(coefficients->etaDText) : number(s.etaD);
+    if (chosen)
+        soil.rows << SheetRow{utf8("土类"), text(soilRow->listText), {}};
+    else
+        soil.rows << SheetRow{utf8("土类"), utf8("未选择"), utf8("按下列系数计算")};
+    soil.rows << SheetRow{utf8("宽度修正系数 ηb"), etaB, {}}
+              << SheetRow{utf8("深度修正系数 ηd"), etaD, {}};
     sheet.sections << soil;
 
     // The width term counts only the part of the width between 3 and 6 m.
@@ -94,18 +122,28 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
 
     BearingInputs computed = s;
     computed.b = b;
+    const CorrectionTerms terms = correctionTerms(computed);
     const double f = designValue(computed);
+    const double sum = terms.width + terms.depth;
     SheetSection result{utf8("计算"), {}};
     result.rows << SheetRow{utf8("计算式"), utf8("f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)"), {}};
     result.rows << SheetRow{utf8("代入数值"),
                             utf8("f = %1 + %2·%3·(%4 − 3) + %5·%6·(%7 − %8)")
-                                .arg(term(s.fk), term(s.etaB), term(s.gamma), term(b), term(s.etaD),
+                                .arg(term(s.fk), term(etaB), term(s.gamma), term(b), term(etaD),
                                      term(s.gamma0), term(s.d), term(s.d0)),
                             {}};
+    result.rows << SheetRow{utf8("宽度修正项"), utf8("ηb·γ·(b − 3) = ") + kPa(terms.width), {}};
+    result.rows << SheetRow{utf8("深度修正项"), utf8("ηd·γ0·(d − d0) = ") + kPa(terms.depth), {}};
+    const auto sumOf = [](double first, double second, double total) {
+        return std::isfinite(first) && std::isfinite(second) && std::isfinite(total)
+            ? utf8("%1 + %2 = ").arg(term(figure(first)), term(figure(second))) + kPa(total)
+            : utf8("超出计算范围");
+    };
+    result.rows << SheetRow{utf8("修正项之和"), sumOf(terms.width, terms.depth, sum), {}};
+    result.rows << SheetRow{utf8("fk + 修正项之和"), sumOf(s.fk, sum, f), {}};
     result.rows << SheetRow{utf8("地基承载力设计值 f"),
-                            std::isfinite(f) ? formatFixed(f, 1) + utf8(" kPa")
-                                             : utf8("超出计算范围"),
-                            {}};
+                            std::isfinite(f) ? oneDecimal(f) + utf8(" kPa") : utf8("超出计算范围"),
+                            std::isfinite(f) ? utf8("保留一位小数") : QString()};
     sheet.sections << result;
     return sheet;
 }

@@ -6,8 +6,12 @@
 // - each gives a failure or finite results, never inf or nan;
 // - each stress is floored to thousandths: a whole number of thousandths as a
 //   double, shown by formatGeneral with at most three decimals, and never -0;
-// - a T-section's compressive steel stress is 0; no section kind gives three
-//   zeros that pass;
+// - toSectionInput gives an input exactly when its finite values have no box
+//   at fault (sectionFaults), and then none negative where used, the tensile
+//   steel inside the member and a compressive bar no deeper than it;
+// - a T-section's compressive steel stress is 0, and so is a rectangular
+//   section's without compressive steel; no section kind gives three zeros
+//   that pass;
 // - floorToThousandths fails only when v × 1000 leaves the double range, and
 //   floors towards minus infinity: v − 0.001 < result <= v, up to rounding.
 #include "fuzz_support.h"
@@ -106,20 +110,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         : kindByte % 3 == 1                    ? SectionKind::tee
                                                : SectionKind::none;
 
-    for (double v : {typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl,
-                     typed.bcy, typed.mj})
+    const std::initializer_list<double> typedValues{
+        typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl, typed.bcy, typed.mj};
+    for (double v : typedValues)
         checkFloor(v);
+    const auto typedText = [&] {
+        return QStringLiteral("h %1 b %2 hi %3 bi %4 agl %5 agy %6 bcl %7 bcy %8 mj %9 kind %10")
+            .arg(fuzz::show(typed.h), fuzz::show(typed.b), fuzz::show(typed.hi),
+                 fuzz::show(typed.bi), fuzz::show(typed.agl), fuzz::show(typed.agy),
+                 fuzz::show(typed.bcl), fuzz::show(typed.bcy), fuzz::show(typed.mj))
+            .arg(kindByte % 3);
+    };
 
     const std::optional<SectionInput> input = toSectionInput(typed, concrete, allowSteel, kind);
+    constexpr BoxFlags all{true, true, true, true, true, true, true, true, true};
+    const bool atFault = sectionFaults(typed, kind, all).any();
+    const bool finite = std::all_of(typedValues.begin(), typedValues.end(),
+                                    [](double v) { return std::isfinite(v); });
+    if (kind != SectionKind::none && finite && atFault == input.has_value())
+        fuzz::fail("toSectionInput gives an input exactly when no box is at fault", typedText());
     if (!input)
         return 0;
+    if (atFault)
+        fuzz::fail("toSectionInput gives no input with a box at fault", typedText());
     for (double v : {input->h, input->b, input->hi, input->bi, input->agl, input->agy, input->bcl,
                      input->bcy, input->h0, input->mj}) {
         if (!std::isfinite(v))
             fuzz::fail("toSectionInput gives finite values or none", fuzz::show(v));
     }
     if (kind != SectionKind::none) {
-        const UsedBoxes used = usedBoxes(kind);
+        const BoxFlags used = usedBoxes(kind);
         const std::initializer_list<std::pair<bool, double>> values{
             {used.h, input->h},     {used.b, input->b},     {used.hi, input->hi},
             {used.bi, input->bi},   {used.agl, input->agl}, {used.agy, input->agy},
@@ -132,18 +152,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!(input->h0 > 0))
             fuzz::fail("a section input has its tensile steel inside the member",
                        fuzz::show(input->h0));
+        if (kind == SectionKind::rectangular && input->agy > 0
+            && (typed.bcy + typed.bcl) / 100 > typed.h)
+            fuzz::fail("a section input has no compressive bar below its tensile steel",
+                       fuzz::show(input->bcy));
     }
 
     const std::optional<SectionResult> result = computeSectionStresses(*input, kind);
     if (!result)
         return 0;
     const auto where = [&] {
-        return QStringLiteral("h %1 b %2 hi %3 bi %4 agl %5 agy %6 bcl %7 bcy %8 mj %9")
-                   .arg(fuzz::show(typed.h), fuzz::show(typed.b), fuzz::show(typed.hi),
-                        fuzz::show(typed.bi), fuzz::show(typed.agl), fuzz::show(typed.agy),
-                        fuzz::show(typed.bcl), fuzz::show(typed.bcy), fuzz::show(typed.mj))
-            + QStringLiteral(" kind %1 grades %2 → %3 %4 %5")
-                  .arg(kindByte % 3)
+        return typedText()
+            + QStringLiteral(" grades %1 → %2 %3 %4")
                   .arg(grades)
                   .arg(fuzz::show(result->ysh), fuzz::show(result->ysgl), fuzz::show(result->ysgy));
     };
@@ -153,6 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (kind == SectionKind::tee && result->ysgy != 0)
         fuzz::fail("a T-section's compressive steel stress is 0", where());
+    if (kind == SectionKind::rectangular && input->agy == 0 && result->ysgy != 0)
+        fuzz::fail("a rectangular section's compressive steel stress without compressive steel "
+                   "is 0",
+                   where());
     if (kind == SectionKind::none
         && (result->ysh != 0 || result->ysgl != 0 || result->ysgy != 0 || !result->passed))
         fuzz::fail("no section kind gives three zeros that pass", where());

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,7 @@ Form1::Form1(EndProgram endProgram)
     sheet_ = new SheetActions(this, [this]() -> std::optional<CalculationSheet> {
         if (!sheetRun_)
             return std::nullopt;
-        return kelvaneSheet(*sheetRun_, QDateTime::currentDateTime());
+        return kelvaneSheet(*sheetRun_, sheetRunTime_, screenInputs());
     });
     sheet_->setAvailable(false);
 
@@ -100,9 +101,11 @@ void Form1::cmdrun_Click()
 {
     // Everything is computed before anything is written, so a failure leaves
     // the four outputs as they were.
-    const std::optional<CheckedRun> run = checkSection(screenInputs());
+    const ScreenInputs screen = screenInputs();
+    const std::optional<CheckedRun> run = checkSection(screen);
     if (!run) {
         showMessage(text(texts.runFailed), text(texts.title), MessageIcon::information);
+        focusFirstFault(runFaults(screen));
         return;
     }
     const SectionResult &result = run->result;
@@ -111,7 +114,37 @@ void Form1::cmdrun_Click()
     txtysgy->setText(formatGeneral(result.ysgy));
     txtjg->setText(text(result.passed ? texts.passed : texts.failed));
     sheetRun_ = run;
+    sheetRunTime_ = QDateTime::currentDateTime();
     sheet_->setAvailable(true);
+}
+
+// The one message does not tell which input is wrong, so the focus goes to the
+// first input at fault, its text selected for typing over. Where none is (a
+// Run that fails in its arithmetic) or none can take the focus (a hidden
+// flange box), the focus stays.
+void Form1::focusFirstFault(const RunFaults &faults)
+{
+    const BoxFlags &boxes = faults.boxes;
+    QVector<QWidget *> atFault;
+    if (faults.concrete)
+        atFault << cbohnt;
+    for (auto [box, isAtFault] : {std::pair{txth, boxes.h},
+                                  {txtb, boxes.b},
+                                  {txthi, boxes.hi},
+                                  {txtbi, boxes.bi},
+                                  {txtagl, boxes.agl},
+                                  {txtagy, boxes.agy},
+                                  {txtbcl, boxes.bcl},
+                                  {txtbcy, boxes.bcy},
+                                  {txtmj, boxes.mj}}) {
+        if (isAtFault)
+            atFault << box;
+    }
+    QWidget *focused = focusRules().focusFirstOf(atFault);
+    if (focused == cbohnt)
+        cbohnt->lineEdit()->selectAll();
+    else if (auto *box = qobject_cast<TextBox *>(focused))
+        box->selectAll();
 }
 
 void Form1::cmdexit_Click()

@@ -12,14 +12,17 @@
 //   every control's place, tab order and caption).
 // - form1.* (this file): the handlers. Run reads every input afresh, computes
 //   the section in the core and only then writes the three stresses and the
-//   verdict; any failure shows one message and writes nothing. The two options
-//   switch the captions and the flange boxes.
+//   verdict; any failure shows one message, writes nothing and puts the focus
+//   on the first input at fault. The two options switch the captions and the
+//   flange boxes.
 #pragma once
 
 #include "form.h"
 #include "form1_window.h"
 #include "run_input.h"
 #include "sheet_actions.h"
+
+#include <QDateTime>
 
 #include <optional>
 
@@ -42,9 +45,11 @@ private:
     void opttx_Click();
     void cmdrun_Click();
     void cmdexit_Click();
+    void focusFirstFault(const RunFaults &faults);
 
     SheetActions *sheet_;
-    // The last successful Run, kept for its calculation sheet alone: the
-    // handlers read every input afresh.
+    // The last successful Run and its time, kept for its calculation sheet
+    // alone: the handlers read every input afresh.
     std::optional<CheckedRun> sheetRun_;
+    QDateTime sheetRunTime_;
 };

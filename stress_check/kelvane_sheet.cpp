@@ -12,22 +12,24 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+// An input or a table value: the shortest text that reads back.
 QString number(double value)
 {
-    return formatShortest(value);
+    return formatSheetNumber(value);
 }
 
-// A derived figure: six significant digits.
+// A figure the sheet derives: six significant digits.
 QString figure(double value)
 {
-    return QString::number(value, 'g', 6);
+    return formatSheetNumber(value, 6);
 }
 
-// A stress as the window writes it, but for the blank it writes before a
-// value that is not negative.
+// A stress as the window shows it, without the blank the window writes
+// before a value that is not negative, and written as every number on the
+// sheet is.
 QString stress(double value)
 {
-    return formatGeneral(value).trimmed() + utf8(" kPa");
+    return number(value) + utf8(" kPa");
 }
 
 // What a box's text says beyond its number: the text as typed where more than
@@ -56,21 +58,152 @@ SheetRow convertedRow(const char *item, const QString &text, double typed, const
             asTyped(text)};
 }
 
-SheetRow checkRow(const char *item, double shown, double allowable, const QString &working)
+// A formula as a calculation book writes it: the formula, the numbers put in
+// and the value. On one line where it is short; otherwise the numbers and the
+// value go on a second line that begins with "=", so that no line is broken.
+QList<SheetRow> formulaRows(const QString &item, const QString &formula, const QString &substituted,
+                            const QString &value, const QString &remark = {})
+{
+    const QString line = formula + utf8(" = ") + substituted + utf8(" = ") + value;
+    if (displayWidth(line) <= 72)
+        return {{item, line, remark}};
+    return {{item, formula, remark}, {{}, utf8("= ") + substituted + utf8(" = ") + value, {}}};
+}
+
+// A stress as shown against its allowable; the item is empty under the
+// stress's formula.
+SheetRow checkRow(const QString &item, double shown, double allowable, const QString &remark)
 {
     const QString comparison = shown <= allowable ? utf8(" ≤ ") : utf8(" > ");
-    return {utf8(item), stress(shown) + comparison + number(allowable) + utf8(" kPa"), working};
+    return {item, stress(shown) + comparison + number(allowable) + utf8(" kPa"), remark};
+}
+
+// The neutral-axis equation solved first, A·x² + B·x + C = 0, with its
+// coefficients and the numbers put in.
+QList<SheetRow> axisEquationRows(const SectionInput &in, const SectionWorking &w, bool tee)
+{
+    const QString n = number(in.modRatio);
+    QList<SheetRow> rows;
+    if (tee) {
+        rows << SheetRow{utf8("中和轴方程"), utf8("A·x² + B·x + C = 0"), {}};
+        rows << formulaRows(utf8("系数 A"), utf8("A = b'f / 2"), number(in.bi) + utf8(" / 2"),
+                            figure(w.A));
+        rows << formulaRows(utf8("系数 B"), utf8("B = n·As"), n + utf8("·") + number(in.agl),
+                            figure(w.B));
+        rows << formulaRows(utf8("系数 C"), utf8("C = −n·As·h0"),
+                            utf8("−%1·%2·%3").arg(n, number(in.agl), figure(in.h0)), figure(w.C));
+    } else {
+        rows << SheetRow{utf8("中和轴方程"), utf8("A·x² + B·x + C = 0"), {}};
+        rows << formulaRows(utf8("系数 A"), utf8("A = b / 2"), number(in.b) + utf8(" / 2"),
+                            figure(w.A));
+        rows << formulaRows(utf8("系数 B"), utf8("B = n·A's + n·As"),
+                            utf8("%1·%2 + %1·%3").arg(n, number(in.agy), number(in.agl)),
+                            figure(w.B));
+        rows << formulaRows(
+            utf8("系数 C"), utf8("C = −n·A's·a' − n·As·h0"),
+            utf8("−%1·%2·%3 − %1·%4·%5")
+                .arg(n, number(in.agy), number(in.bcy), number(in.agl), figure(in.h0)),
+            figure(w.C));
+    }
+    return rows;
+}
+
+const char *const rootFormula = "(−B + √(B² − 4·A·C)) / (2·A)";
+
+// The neutral axis and the cracked moment of inertia with its terms.
+SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
+{
+    const bool tee = w.axis != AxisCase::rectangular;
+    const QString n = number(in.modRatio);
+    const QString x = figure(w.x);
+    const QString h0 = figure(in.h0);
+    SheetSection cracked{utf8("开裂换算截面"), {}};
+    cracked.rows << SheetRow{utf8("计算假定"),
+                             tee ? utf8("不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为"
+                                        "翼缘宽度 b'f 求中和轴")
+                                 : utf8("不计受拉区混凝土，钢筋按 n·As、n·A's 换算"),
+                             {}};
+    cracked.rows << axisEquationRows(in, w, tee);
+
+    switch (w.axis) {
+    case AxisCase::rectangular:
+        cracked.rows << SheetRow{
+            utf8("中和轴深度 x"), utf8("x = %1 = %2 m").arg(utf8(rootFormula), x), {}};
+        cracked.rows << formulaRows(utf8("受压区混凝土"), utf8("b·x³ / 3"),
+                                    utf8("%1·%2³ / 3").arg(number(in.b), x),
+                                    figure(w.I0Concrete) + utf8(" m4"));
+        cracked.rows << formulaRows(
+            utf8("受压钢筋"), utf8("n·A's·(x − a')²"),
+            utf8("%1·%2·(%3 − %4)²").arg(n, number(in.agy), x, number(in.bcy)),
+            figure(w.I0Second) + utf8(" m4"));
+        break;
+    case AxisCase::flange:
+        cracked.rows << SheetRow{utf8("中和轴深度 x"),
+                                 utf8("x = %1 = %2 m").arg(utf8(rootFormula), x),
+                                 {}}
+                     << SheetRow{{}, utf8("x ≤ h'f = %1 m，中和轴在翼缘内").arg(number(in.hi)), {}};
+        cracked.rows << formulaRows(utf8("受压区混凝土"), utf8("b'f·x³ / 3"),
+                                    utf8("%1·%2³ / 3").arg(number(in.bi), x),
+                                    figure(w.I0Concrete) + utf8(" m4"));
+        break;
+    case AxisCase::web: {
+        const QString width = utf8("(%1 − %2)").arg(number(in.bi), number(in.b));
+        cracked.rows << SheetRow{utf8("试算 x"),
+                                 utf8("x = %1 = %2 m").arg(utf8(rootFormula), figure(w.firstX)),
+                                 {}}
+                     << SheetRow{{},
+                                 utf8("x > h'f = %1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x")
+                                     .arg(number(in.hi)),
+                                 {}};
+        cracked.rows << SheetRow{utf8("中和轴方程"), utf8("x² + 2·J·x − K = 0"), {}};
+        cracked.rows << formulaRows(
+            utf8("系数 J"), utf8("J = (n·As + h'f·(b'f − b)) / b"),
+            utf8("(%1·%2 + %3·%4) / %5").arg(n, number(in.agl), number(in.hi), width, number(in.b)),
+            figure(w.J));
+        cracked.rows << formulaRows(
+            utf8("系数 K"), utf8("K = (h'f·h'f·(b'f − b) + 2·n·As·h0) / b"),
+            utf8("(%1·%1·%2 + 2·%3·%4·%5) / %6")
+                .arg(number(in.hi), width, n, number(in.agl), h0, number(in.b)),
+            figure(w.K));
+        cracked.rows << SheetRow{
+            utf8("中和轴深度 x"), utf8("x = −J + √(J² + K) = %1 m").arg(x), {}};
+        cracked.rows << formulaRows(utf8("翼缘宽受压区"), utf8("b'f·x³ / 3"),
+                                    utf8("%1·%2³ / 3").arg(number(in.bi), x),
+                                    figure(w.I0Concrete) + utf8(" m4"));
+        cracked.rows << formulaRows(utf8("扣除翼缘下两侧"), utf8("(b'f − b)·(x − h'f)³ / 3"),
+                                    utf8("%1·(%2 − %3)³ / 3").arg(width, x, number(in.hi)),
+                                    figure(w.I0Second) + utf8(" m4"));
+        break;
+    }
+    }
+    cracked.rows << formulaRows(utf8("受拉钢筋"), utf8("n·As·(h0 − x)²"),
+                                utf8("%1·%2·(%3 − %4)²").arg(n, number(in.agl), h0, x),
+                                figure(w.I0Steel) + utf8(" m4"));
+    const QString sum = w.axis == AxisCase::rectangular
+        ? utf8("%1 + %2 + %3").arg(figure(w.I0Concrete), figure(w.I0Second), figure(w.I0Steel))
+        : w.axis == AxisCase::flange
+        ? utf8("%1 + %2").arg(figure(w.I0Concrete), figure(w.I0Steel))
+        : utf8("%1 − %2 + %3").arg(figure(w.I0Concrete), figure(w.I0Second), figure(w.I0Steel));
+    cracked.rows << SheetRow{
+        utf8("换算截面惯性矩 I0"), utf8("I0 = %1 = %2 m4").arg(sum, figure(w.I0)), {}};
+    return cracked;
 }
 
 } // namespace
 
-CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &made)
+CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
+                              const ScreenInputs &now)
 {
     const ScreenInputs &screen = run.screen;
     const TypedSection &typed = run.typed;
     const SectionInput &in = run.input;
     const SectionResult &result = run.result;
-    CalculationSheet sheet{utf8("施工阶段应力验算计算书"), utf8("Durvane（Kelvane）"), made, {}};
+    CalculationSheet sheet{
+        utf8("施工阶段应力验算计算书"), utf8("Durvane（Kelvane）"), ranAt, {}, {}};
+    if (now != screen)
+        sheet.notice = utf8("注意：窗口中的输入已与本计算书不同。本计算书是 %1 那次运行的结果，"
+                            "不是窗口现在的输入的结果。")
+                           .arg(ranAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
     SheetSection materials{utf8("材料"), {}};
     const ConcreteConstants concrete = concreteOf(screen);
@@ -95,8 +228,10 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &made)
                      << typedRow("构件宽度 b", screen.b, typed.b, "m");
         break;
     case SectionKind::tee:
+        // The window calls h the rib's height; h0 = h − a takes it as the
+        // height of the whole section, flange included.
         section.rows << SheetRow{utf8("截面形式"), utf8("T型构件"), {}}
-                     << typedRow("梁肋高度 h", screen.h, typed.h, "m")
+                     << typedRow("截面高度 h（含翼缘）", screen.h, typed.h, "m")
                      << typedRow("梁肋宽度 b", screen.b, typed.b, "m")
                      << typedRow("翼缘高度 h'f", screen.hi, typed.hi, "m")
                      << typedRow("翼缘宽度 b'f", screen.bi, typed.bi, "m");
@@ -115,8 +250,9 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &made)
         if (!tee)
             section.rows << convertedRow("受压保护层厚 a'", screen.bcy, typed.bcy, "cm", in.bcy,
                                          "m");
-        section.rows << SheetRow{utf8("有效高度 h0"), figure(in.h0) + utf8(" m"),
-                                 utf8("h0 = h − a")};
+        section.rows << formulaRows(utf8("有效高度 h0"), utf8("h0 = h − a"),
+                                    utf8("%1 − %2").arg(number(in.h), number(in.bcl)),
+                                    figure(in.h0) + utf8(" m"));
     }
     sheet.sections << section;
 
@@ -126,25 +262,36 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &made)
         load.rows << typedRow("最大弯矩 M", screen.mj, typed.mj, "kN·m");
         sheet.sections << load;
 
-        SheetSection cracked{utf8("开裂换算截面"), {}};
-        const char *axis = w.axis == AxisCase::flange ? "中和轴在翼缘内（x ≤ h'f）"
-            : w.axis == AxisCase::web ? "中和轴在翼缘以下的梁肋内（x > h'f），按T形截面计算"
-                                      : "不计受拉区混凝土";
-        cracked.rows << SheetRow{utf8("中和轴深度 x"), figure(w.x) + utf8(" m"), utf8(axis)}
-                     << SheetRow{utf8("换算截面惯性矩 I0"), figure(w.I0) + utf8(" m4"), {}};
-        sheet.sections << cracked;
+        sheet.sections << crackedSection(in, w);
 
-        const auto working = [](const char *formula, double raw) {
-            return utf8(formula) + utf8(" = ") + formatShortest(raw) + utf8("，向下取至 0.001 kPa");
-        };
+        const QString n = number(in.modRatio);
+        const QString m = number(in.mj);
+        const QString x = figure(w.x);
+        const QString h0 = figure(in.h0);
+        const QString I0 = figure(w.I0);
+        const QString floored = utf8("向下取至 0.001 kPa");
         SheetSection stresses{utf8("应力验算"), {}};
-        stresses.rows << checkRow("混凝土应力 σc", result.ysh, in.allowConcrete,
-                                  working("σc = M·x / I0", w.sigmaC))
-                      << checkRow("受拉钢筋应力 σs", result.ysgl, in.allowSteel,
-                                  working("σs = n·M·(h0 − x) / I0", w.sigmaS))
-                      << checkRow("受压钢筋应力 σ's", result.ysgy, in.allowSteel,
-                                  tee ? utf8("T型构件不计受压钢筋")
-                                      : working("σ's = n·M·(x − a') / I0", w.sigmaSPrime));
+        stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
+                                     utf8("%1·%2 / %3").arg(m, x, I0), stress(w.sigmaC));
+        stresses.rows << checkRow({}, result.ysh, in.allowConcrete, floored);
+        stresses.rows << formulaRows(utf8("受拉钢筋应力 σs"), utf8("σs = n·M·(h0 − x) / I0"),
+                                     utf8("%1·%2·(%3 − %4) / %5").arg(n, m, h0, x, I0),
+                                     stress(w.sigmaS));
+        stresses.rows << checkRow({}, result.ysgl, in.allowSteel, floored);
+        const QString compressive = utf8("受压钢筋应力 σ's");
+        if (tee) {
+            stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
+                                      utf8("T型构件不计受压钢筋"));
+        } else if (in.agy == 0) {
+            stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
+                                      utf8("未配受压钢筋（A's = 0），不计 σ's"));
+        } else {
+            stresses.rows << formulaRows(
+                utf8("受压钢筋应力 σ's"), utf8("σ's = n·M·(x − a') / I0"),
+                utf8("%1·%2·(%3 − %4) / %5").arg(n, m, x, number(in.bcy), I0),
+                stress(w.sigmaSPrime));
+            stresses.rows << checkRow({}, result.ysgy, in.allowSteel, floored);
+        }
         sheet.sections << stresses;
     }
 

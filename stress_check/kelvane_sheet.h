@@ -3,11 +3,15 @@
 //
 // The calculation sheet of Kelvane: the sheet of one successful Run, with the
 // grades and their constants, the section as typed and as converted, the
-// cracked section's neutral axis and moment of inertia, each stress with its
-// formula against its allowable, and the verdict.
+// cracked section's neutral-axis equation and moment of inertia with the
+// numbers put in, each stress with its formula against its allowable, and the
+// verdict.
 #pragma once
 
 #include "calculation_sheet.h"
 #include "run_input.h"
 
-CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &made);
+// The sheet of a Run made at ranAt. When the window's inputs now differ from
+// those the Run read, the sheet says so at its head.
+CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
+                              const ScreenInputs &now);

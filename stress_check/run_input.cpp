@@ -10,12 +10,56 @@
 
 namespace {
 
+// A box of the window: its text, its value and its flags.
 struct Box {
-    const QString *text;
-    double *value;
-    bool used; // the section kind's computation uses it
+    QString ScreenInputs::*text;
+    double TypedSection::*value;
+    bool BoxFlags::*flag;
     bool emptyIsZero; // an empty box says "none" (no compressive steel)
 };
+
+// In the window's order: the section, the reinforcement, then the moment.
+constexpr std::array<Box, 9> boxes{{
+    {&ScreenInputs::h, &TypedSection::h, &BoxFlags::h, false},
+    {&ScreenInputs::b, &TypedSection::b, &BoxFlags::b, false},
+    {&ScreenInputs::hi, &TypedSection::hi, &BoxFlags::hi, false},
+    {&ScreenInputs::bi, &TypedSection::bi, &BoxFlags::bi, false},
+    {&ScreenInputs::agl, &TypedSection::agl, &BoxFlags::agl, false},
+    {&ScreenInputs::agy, &TypedSection::agy, &BoxFlags::agy, true},
+    {&ScreenInputs::bcl, &TypedSection::bcl, &BoxFlags::bcl, false},
+    {&ScreenInputs::bcy, &TypedSection::bcy, &BoxFlags::bcy, true},
+    {&ScreenInputs::mj, &TypedSection::mj, &BoxFlags::mj, false},
+}};
+
+// The nine boxes as read: their values (0 where no number), which gave a
+// number, and which give none the section can use.
+struct Reading {
+    TypedSection typed{};
+    BoxFlags known{};
+    BoxFlags unreadable{};
+};
+
+Reading readBoxes(const ScreenInputs &screen)
+{
+    const BoxFlags used = usedBoxes(screen.kind);
+    Reading reading;
+    for (const Box &box : boxes) {
+        const QString &text = screen.*box.text;
+        // Every box is read, used or not: a number beyond the double range fails.
+        const std::optional<LeadingNumber> number = readLeadingNumber(text);
+        if (!number) {
+            reading.unreadable.*box.flag = true;
+            continue;
+        }
+        reading.typed.*box.value = number->value;
+        reading.known.*box.flag = number->found || (box.emptyIsZero && text.isEmpty());
+        // A used box says a number: empty, blank or with no number at its start
+        // it says none, and a typing slip must not pass as a section (a text
+        // without a number would read as 0).
+        reading.unreadable.*box.flag = used.*box.flag && !(reading.known.*box.flag);
+    }
+    return reading;
+}
 
 } // namespace
 
@@ -31,32 +75,21 @@ int allowSteelOf(const ScreenInputs &screen)
 
 std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen)
 {
-    // Read in the window's order: the section, the reinforcement, then the moment.
-    const UsedBoxes used = usedBoxes(screen.kind);
-    TypedSection typed{};
-    const std::array<Box, 9> boxes{{
-        {&screen.h, &typed.h, used.h, false},
-        {&screen.b, &typed.b, used.b, false},
-        {&screen.hi, &typed.hi, used.hi, false},
-        {&screen.bi, &typed.bi, used.bi, false},
-        {&screen.agl, &typed.agl, used.agl, false},
-        {&screen.agy, &typed.agy, used.agy, true},
-        {&screen.bcl, &typed.bcl, used.bcl, false},
-        {&screen.bcy, &typed.bcy, used.bcy, true},
-        {&screen.mj, &typed.mj, used.mj, false},
-    }};
-    for (const Box &box : boxes) {
-        // Every box is read, used or not: a number beyond the double range fails.
-        const std::optional<LeadingNumber> number = readLeadingNumber(*box.text);
-        if (!number)
-            return std::nullopt;
-        // A used box says a number: empty, blank or with no number at its start
-        // it says none, and a typing slip must not pass as a section.
-        if (box.used && !number->found && !(box.emptyIsZero && box.text->isEmpty()))
-            return std::nullopt;
-        *box.value = number->value;
-    }
-    return typed;
+    const Reading reading = readBoxes(screen);
+    if (reading.unreadable.any())
+        return std::nullopt;
+    return reading.typed;
+}
+
+RunFaults runFaults(const ScreenInputs &screen)
+{
+    const Reading reading = readBoxes(screen);
+    BoxFlags faults = sectionFaults(reading.typed, screen.kind, reading.known);
+    for (const Box &box : boxes)
+        faults.*box.flag = faults.*box.flag || reading.unreadable.*box.flag;
+    // No grade row has an n of 0.
+    const bool noConcrete = screen.kind != SectionKind::none && concreteOf(screen).modRatio == 0;
+    return {noConcrete, faults};
 }
 
 std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)

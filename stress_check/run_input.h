@@ -19,6 +19,8 @@ struct ScreenInputs {
     QString steel; // cbogj
     QString h, b, hi, bi, agl, agy, bcl, bcy, mj; // the nine boxes
     SectionKind kind = SectionKind::none;
+
+    bool operator==(const ScreenInputs &) const = default;
 };
 
 // The nine numbers as typed. Empty when a number lies beyond the double range,
@@ -29,6 +31,21 @@ std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen);
 // The grades of the two lists' texts.
 ConcreteConstants concreteOf(const ScreenInputs &screen);
 int allowSteelOf(const ScreenInputs &screen);
+
+// The inputs a Run lays at fault: the boxes whose texts give no number the
+// section can use (beyond the double range in any box; empty, blank or not
+// starting with a number in a box the kind uses, but for an empty compressive
+// area or cover), those whose values describe no section (sectionFaults), and
+// the concrete grade when a section is chosen and its name matches no row (its
+// n of 0 fails the computation). A Run with an input at fault fails; one that
+// fails with none at fault fails in its arithmetic.
+struct RunFaults {
+    bool concrete; // cbohnt
+    BoxFlags boxes;
+
+    bool any() const { return concrete || boxes.any(); }
+};
+RunFaults runFaults(const ScreenInputs &screen);
 
 // The section input of a Run: the typed numbers converted, with the grades'
 // constants. Empty as typedSectionFrom is, and when the values describe no

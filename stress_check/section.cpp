@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -62,7 +61,11 @@ private:
 // The working of one computation, as it goes.
 struct Working {
     AxisCase axis;
+    Checked A, B, C; // the first neutral-axis equation A·x² + B·x + C = 0
+    Checked firstX; // its positive root
+    Checked J, K; // the web case's x² + 2J·x - K = 0; 0 in the other cases
     Checked x; // neutral-axis depth
+    Checked I0Concrete, I0Second, I0Steel; // the terms of I0
     Checked I0; // cracked moment of inertia
     Checked sigmaC; // concrete at the compressed face
     Checked sigmaS; // tensile reinforcement
@@ -88,11 +91,30 @@ Working rectangularStresses(const SectionInput &in)
     const Checked x = (((-B) + sqrt(D)) / 2) / A;
 
     // The cube is three successive products, the squares products of the repeated difference.
-    const Checked I0 = (((((b * x) * x) * x) / 3) + (((n * agy) * (x - bcy)) * (x - bcy)))
-        + (((n * agl) * (h0 - x)) * (h0 - x));
+    const Checked concrete = (((b * x) * x) * x) / 3;
+    const Checked compressive = ((n * agy) * (x - bcy)) * (x - bcy);
+    const Checked tensile = ((n * agl) * (h0 - x)) * (h0 - x);
+    const Checked I0 = (concrete + compressive) + tensile;
 
-    return {AxisCase::rectangular,      x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0,
-            ((n * mj) * (x - bcy)) / I0};
+    // Without compressive reinforcement (an area of 0, also -0) there is no bar
+    // to stress: its stress is 0, as in a T-section, and not the stress of the
+    // concrete at the cover a', which would fail a section for a bar it lacks.
+    const Checked sigmaSPrime = agy.value() == 0 ? Checked(0.0) : ((n * mj) * (x - bcy)) / I0;
+    return {.axis = AxisCase::rectangular,
+            .A = A,
+            .B = B,
+            .C = C,
+            .firstX = x,
+            .J = 0.0,
+            .K = 0.0,
+            .x = x,
+            .I0Concrete = concrete,
+            .I0Second = compressive,
+            .I0Steel = tensile,
+            .I0 = I0,
+            .sigmaC = (mj * x) / I0,
+            .sigmaS = ((n * mj) * (h0 - x)) / I0,
+            .sigmaSPrime = sigmaSPrime};
 }
 
 // The axis is first found for a compressed zone as wide as the flange. When it lies
@@ -114,21 +136,38 @@ Working teeStresses(const SectionInput &in)
     const Checked D = (B * B) - ((4 * A) * C);
     const Checked flangeX = (((-B) + sqrt(D)) / 2) / A;
 
-    const auto stressesAt = [&](AxisCase axis, Checked x, Checked I0) -> Working {
-        return {axis, x, I0, (mj * x) / I0, ((n * mj) * (h0 - x)) / I0, 0.0};
-    };
-
+    Working w{.axis = AxisCase::flange,
+              .A = A,
+              .B = B,
+              .C = C,
+              .firstX = flangeX,
+              .J = 0.0,
+              .K = 0.0,
+              .x = flangeX,
+              .I0Concrete = 0.0,
+              .I0Second = 0.0,
+              .I0Steel = 0.0,
+              .I0 = 0.0,
+              .sigmaC = 0.0,
+              .sigmaS = 0.0,
+              .sigmaSPrime = 0.0};
     if (flangeX.value() <= hi.value()) {
-        const Checked I0 = ((bi * cube(flangeX)) / 3) + ((n * agl) * square(h0 - flangeX));
-        return stressesAt(AxisCase::flange, flangeX, I0);
+        w.I0Concrete = (bi * cube(flangeX)) / 3;
+        w.I0Steel = (n * agl) * square(h0 - flangeX);
+        w.I0 = w.I0Concrete + w.I0Steel;
+    } else {
+        w.axis = AxisCase::web;
+        w.J = ((n * agl) + (hi * (bi - b))) / b;
+        w.K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
+        w.x = (-w.J) + sqrt((w.J * w.J) + w.K);
+        w.I0Concrete = (bi * cube(w.x)) / 3;
+        w.I0Second = ((bi - b) * cube(w.x - hi)) / 3;
+        w.I0Steel = (n * agl) * square(h0 - w.x);
+        w.I0 = (w.I0Concrete - w.I0Second) + w.I0Steel;
     }
-
-    const Checked J = ((n * agl) + (hi * (bi - b))) / b;
-    const Checked K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
-    const Checked webX = (-J) + sqrt((J * J) + K);
-    const Checked I0 = (((bi * cube(webX)) / 3) - (((bi - b) * cube(webX - hi)) / 3))
-        + ((n * agl) * square(h0 - webX));
-    return stressesAt(AxisCase::web, webX, I0);
+    w.sigmaC = (mj * w.x) / w.I0;
+    w.sigmaS = ((n * mj) * (h0 - w.x)) / w.I0;
+    return w;
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -140,36 +179,10 @@ bool allFinite(std::initializer_list<double> values)
     return true;
 }
 
-} // namespace
-
-UsedBoxes usedBoxes(SectionKind kind)
+SectionInput converted(const TypedSection &typed, ConcreteConstants concrete, int allowSteel)
 {
-    switch (kind) {
-    case SectionKind::rectangular:
-        return {true, true, false, false, true, true, true, true, true};
-    case SectionKind::tee:
-        return {true, true, true, true, true, false, true, false, true};
-    case SectionKind::none:
-        break;
-    }
-    return {false, false, false, false, false, false, false, false, false};
-}
-
-std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
-                                           int allowSteel, SectionKind kind)
-{
-    const UsedBoxes used = usedBoxes(kind);
-    const std::initializer_list<std::pair<bool, double>> values{
-        {used.h, typed.h},     {used.b, typed.b},     {used.hi, typed.hi},
-        {used.bi, typed.bi},   {used.agl, typed.agl}, {used.agy, typed.agy},
-        {used.bcl, typed.bcl}, {used.bcy, typed.bcy}, {used.mj, typed.mj}};
-    for (const auto &[isUsed, value] : values) {
-        if (isUsed && value < 0)
-            return std::nullopt;
-    }
-
     const double bcl = typed.bcl / 100;
-    const SectionInput input{
+    return {
         .h = typed.h,
         .b = typed.b,
         .hi = typed.hi,
@@ -184,11 +197,70 @@ std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteCo
         .allowConcrete = static_cast<double>(concrete.allowConcrete),
         .allowSteel = static_cast<double>(allowSteel),
     };
+}
+
+} // namespace
+
+BoxFlags usedBoxes(SectionKind kind)
+{
+    switch (kind) {
+    case SectionKind::rectangular:
+        return {true, true, false, false, true, true, true, true, true};
+    case SectionKind::tee:
+        return {true, true, true, true, true, false, true, false, true};
+    case SectionKind::none:
+        break;
+    }
+    return {false, false, false, false, false, false, false, false, false};
+}
+
+BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags known)
+{
+    const BoxFlags used = usedBoxes(kind);
+    const auto negative
+        = [](bool isKnown, bool isUsed, double value) { return isKnown && isUsed && value < 0; };
+    BoxFlags faults{
+        .h = negative(known.h, used.h, typed.h),
+        .b = negative(known.b, used.b, typed.b),
+        .hi = negative(known.hi, used.hi, typed.hi),
+        .bi = negative(known.bi, used.bi, typed.bi),
+        .agl = negative(known.agl, used.agl, typed.agl),
+        .agy = negative(known.agy, used.agy, typed.agy),
+        .bcl = negative(known.bcl, used.bcl, typed.bcl),
+        .bcy = negative(known.bcy, used.bcy, typed.bcy),
+        .mj = negative(known.mj, used.mj, typed.mj),
+    };
+    const bool heightAndCover = known.h && known.bcl && !faults.h && !faults.bcl;
+    if (kind == SectionKind::none || !heightAndCover)
+        return faults;
+
+    const SectionInput input = converted(typed, {0, 0}, 0);
+    // A section has its tensile steel inside it.
+    if (!(input.h0 > 0)) {
+        faults.h = true;
+        faults.bcl = true;
+        return faults;
+    }
+    // A compressive bar lies no deeper than the tensile steel (a' <= h0): one
+    // below it is in tension, and its negative stress would pass whatever its
+    // size. a' > h0 is tested as a' + a > h in the units typed, so that an a'
+    // typed as h - a (56 cm under 0.6 m less 4 cm) lies at the tensile steel,
+    // not below it by the rounding of h0.
+    if (kind == SectionKind::rectangular && known.agy && known.bcy && !faults.agy && !faults.bcy
+        && input.agy > 0 && (typed.bcy + typed.bcl) / 100 > typed.h)
+        faults.bcy = true;
+    return faults;
+}
+
+std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
+                                           int allowSteel, SectionKind kind)
+{
+    constexpr BoxFlags all{true, true, true, true, true, true, true, true, true};
+    if (sectionFaults(typed, kind, all).any())
+        return std::nullopt;
+    const SectionInput input = converted(typed, concrete, allowSteel);
     if (!allFinite({input.h, input.b, input.hi, input.bi, input.agl, input.agy, input.bcl,
                     input.bcy, input.h0, input.mj}))
-        return std::nullopt;
-    // A section has its tensile steel inside it.
-    if (kind != SectionKind::none && !(input.h0 > 0))
         return std::nullopt;
     return input;
 }
@@ -200,8 +272,21 @@ std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, S
     try {
         const Working w
             = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
-        return SectionWorking{w.axis,           w.x.value(),      w.I0.value(),
-                              w.sigmaC.value(), w.sigmaS.value(), w.sigmaSPrime.value()};
+        return SectionWorking{w.axis,
+                              w.A.value(),
+                              w.B.value(),
+                              w.C.value(),
+                              w.firstX.value(),
+                              w.J.value(),
+                              w.K.value(),
+                              w.x.value(),
+                              w.I0Concrete.value(),
+                              w.I0Second.value(),
+                              w.I0Steel.value(),
+                              w.I0.value(),
+                              w.sigmaC.value(),
+                              w.sigmaS.value(),
+                              w.sigmaSPrime.value()};
     } catch (const ArithmeticFailure &) {
         return std::nullopt;
     }

@@ -38,26 +38,39 @@ struct SectionInput {
     double allowSteel; // allowable steel stress, tensile and compressive
 };
 
+// One flag for each of the nine boxes.
+struct BoxFlags {
+    bool h, b, hi, bi, agl, agy, bcl, bcy, mj;
+
+    bool any() const { return h || b || hi || bi || agl || agy || bcl || bcy || mj; }
+};
+
 // The boxes the computation of a section kind uses: a rectangular section all
 // but the flange's, a T-section all but the compressive reinforcement's, no
 // section none.
-struct UsedBoxes {
-    bool h, b, hi, bi, agl, agy, bcl, bcy, mj;
-};
-UsedBoxes usedBoxes(SectionKind kind);
+BoxFlags usedBoxes(SectionKind kind);
+
+// The boxes whose values describe no section of the kind, tested among the
+// `known` boxes alone (those whose text gave a number):
+// - a negative value in a box the kind uses (a zero, also -0, stays);
+// - for a tensile cover at or beyond the member's height (h0 <= 0), the cover
+//   and the height, when neither is negative;
+// - for a compressive bar below the tensile steel (a rectangular section with
+//   a compressive area above 0 and a' > h0), the compressive cover.
+// None for SectionKind::none.
+BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags known);
 
 // Converts the typed values (areas / 10000, covers / 100, h0 = h - converted bcl)
 // and adds the grade constants. Empty when a value lies beyond the double range,
-// and when the values describe no section of that kind: a negative value in a
-// box the kind uses (a zero, also -0, stays), or a tensile cover at or beyond
-// the member's height (h0 <= 0).
+// and when the values describe no section of that kind (sectionFaults).
 std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
                                            int allowSteel, SectionKind kind);
 
 struct SectionResult {
     double ysh; // concrete compressive stress at the compressed face, kPa
     double ysgl; // stress of the tensile reinforcement, kPa
-    double ysgy; // stress of the compressive reinforcement, kPa; 0 for a T-section
+    double ysgy; // stress of the compressive reinforcement, kPa; 0 for a T-section and
+        // for a rectangular section without compressive reinforcement
     bool passed; // all three within their allowable stresses
 };
 
@@ -71,7 +84,20 @@ enum class AxisCase { rectangular, flange, web };
 // computeSectionStresses, which takes its result from here.
 struct SectionWorking {
     AxisCase axis;
+    // The neutral-axis equation solved first, A·x² + B·x + C = 0: the whole
+    // section's for a rectangle, that of a compressed zone as wide as the flange
+    // for a T-section; and its positive root, which a T-section tests against
+    // the flange height.
+    double A, B, C;
+    double firstX;
+    // The web case's equation x² + 2J·x - K = 0; 0 in the other cases.
+    double J, K;
     double x;
+    // The terms of I0: the compressed concrete (as wide as the flange for a
+    // T-section); the compressive steel of a rectangle, or in the web case the
+    // part beside the web below the flange, which is subtracted (0 in the
+    // flange case); the tensile steel.
+    double I0Concrete, I0Second, I0Steel;
     double I0;
     double sigmaC;
     double sigmaS;

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(CalculationSheet)
 
 namespace {
@@ -55,7 +57,7 @@ CalculationSheet kelvane(SectionKind kind, const char *concrete, const char *ste
                               boxes[8],
                               kind};
     const std::optional<CheckedRun> run = checkSection(screen);
-    return run ? kelvaneSheet(*run, made) : CalculationSheet{};
+    return run ? kelvaneSheet(*run, made, screen) : CalculationSheet{};
 }
 
 struct Worked {
@@ -99,7 +101,11 @@ QList<Worked> workedSheets()
 四、计算
   计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
   代入数值                     f = 0 + 0·18·(3 − 3) + 1·20·(1.5 − 1.5)
-  地基承载力设计值 f           0.0 kPa
+  宽度修正项                   ηb·γ·(b − 3) = 0 kPa
+  深度修正项                   ηd·γ0·(d − d0) = 0 kPa
+  修正项之和                   0 + 0 = 0 kPa
+  fk + 修正项之和              0 + 0 = 0 kPa
+  地基承载力设计值 f           0.0 kPa  保留一位小数
 )"},
         {"found: a depth below d0 after a change of code",
          found({0.0, 1.0, 18, 20, 3, 1.0, 1.5, 120}, 2, 0, "2.0", "1.0", "120"),
@@ -129,7 +135,11 @@ QList<Worked> workedSheets()
 四、计算
   计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
   代入数值                     f = 120 + 0·18·(3 − 3) + 1·20·(1 − 1.5)
-  地基承载力设计值 f           110.0 kPa
+  宽度修正项                   ηb·γ·(b − 3) = 0 kPa
+  深度修正项                   ηd·γ0·(d − d0) = -10 kPa
+  修正项之和                   0 + (-10) = -10 kPa
+  fk + 修正项之和              120 + (-10) = 110 kPa
+  地基承载力设计值 f           110.0 kPa  保留一位小数
 )"},
         {"found: code 1, class 5, width limited to 6 m",
          found(stored(1, 5, 19, 18, 6, 1.2, 160), 1, 5, "7", "1.2", "160"),
@@ -141,7 +151,7 @@ QList<Worked> workedSheets()
 一、设计规范
   规范                         《建筑地基基础设计规范GB7-89》
   公式                         f=fk+ηbγ(b-3)+ηdγ0(d-0.5)
-  最小埋深 d0                  .5 m
+  最小埋深 d0                  0.5 m
 
 二、基础持力层
   土类                         红粘土 aw≤0.8
@@ -158,8 +168,12 @@ QList<Worked> workedSheets()
 
 四、计算
   计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 160 + .15·19·(6 − 3) + 1.4·18·(1.2 − .5)
-  地基承载力设计值 f           186.2 kPa
+  代入数值                     f = 160 + 0.15·19·(6 − 3) + 1.4·18·(1.2 − 0.5)
+  宽度修正项                   ηb·γ·(b − 3) = 8.55 kPa
+  深度修正项                   ηd·γ0·(d − d0) = 17.64 kPa
+  修正项之和                   8.55 + 17.64 = 26.19 kPa
+  fk + 修正项之和              160 + 26.19 = 186.19 kPa
+  地基承载力设计值 f           186.2 kPa  保留一位小数
 )"},
         {"found: code 2, class 9, width not limited",
          found(stored(2, 9, 18, 20, 4, 2, 200), 2, 9, "4", "2", "200"),
@@ -188,8 +202,12 @@ QList<Worked> workedSheets()
 
 四、计算
   计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 200 + 3·18·(4 − 3) + 4·20·(2 − 1.5)
-  地基承载力设计值 f           294.0 kPa
+  代入数值                     f = 200 + 3.0·18·(4 − 3) + 4.0·20·(2 − 1.5)
+  宽度修正项                   ηb·γ·(b − 3) = 54 kPa
+  深度修正项                   ηd·γ0·(d − d0) = 40 kPa
+  修正项之和                   54 + 40 = 94 kPa
+  fk + 修正项之和              200 + 94 = 294 kPa
+  地基承载力设计值 f           294.0 kPa  保留一位小数
 )"},
         {"Kelvane: rectangular, both reinforcements",
          kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
@@ -205,25 +223,38 @@ QList<Worked> workedSheets()
 
 二、截面
   截面形式           矩形构件
-  构件高度 h         .6 m
-  构件宽度 b         .3 m
-  受拉钢筋面积 As    20 cm2 = .002 m2
-  受压钢筋面积 A's   5 cm2 = .0005 m2
-  受拉保护层厚 a     4 cm = .04 m
-  受压保护层厚 a'    4 cm = .04 m
-  有效高度 h0        0.56 m  h0 = h − a
+  构件高度 h         0.6 m
+  构件宽度 b         0.3 m
+  受拉钢筋面积 As    20 cm2 = 0.002 m2
+  受压钢筋面积 A's   5 cm2 = 0.0005 m2
+  受拉保护层厚 a     4 cm = 0.04 m
+  受压保护层厚 a'    4 cm = 0.04 m
+  有效高度 h0        h0 = h − a = 0.6 − 0.04 = 0.56 m
 
 三、荷载
   最大弯矩 M         100 kN·m
 
 四、开裂换算截面
-  中和轴深度 x       0.204667 m  不计受拉区混凝土
-  换算截面惯性矩 I0  0.00351813 m4
+  计算假定           不计受拉区混凝土，钢筋按 n·As、n·A's 换算
+  中和轴方程         A·x² + B·x + C = 0
+  系数 A             A = b / 2 = 0.3 / 2 = 0.15
+  系数 B             B = n·A's + n·As = 10·0.0005 + 10·0.002 = 0.025
+  系数 C             C = −n·A's·a' − n·As·h0 = −10·0.0005·0.04 − 10·0.002·0.56 = -0.0114
+  中和轴深度 x       x = (−B + √(B² − 4·A·C)) / (2·A) = 0.204667 m
+  受压区混凝土       b·x³ / 3 = 0.3·0.204667³ / 3 = 0.000857327 m4
+  受压钢筋           n·A's·(x − a')² = 10·0.0005·(0.204667 − 0.04)² = 0.000135577 m4
+  受拉钢筋           n·As·(h0 − x)² = 10·0.002·(0.56 − 0.204667)² = 0.00252522 m4
+  换算截面惯性矩 I0  I0 = 0.000857327 + 0.000135577 + 0.00252522 = 0.00351813 m4
 
 五、应力验算
-  混凝土应力 σc      5817.509 kPa ≤ 9000 kPa      σc = M·x / I0 = 5817.50981547508，向下取至 0.001 kPa
-  受拉钢筋应力 σs    101000.466 kPa ≤ 185000 kPa  σs = n·M·(h0 − x) / I0 = 101000.46607736757，向下取至 0.001 kPa
-  受压钢筋应力 σ's   46805.414 kPa ≤ 185000 kPa   σ's = n·M·(x − a') / I0 = 46805.414995313775，向下取至 0.001 kPa
+  混凝土应力 σc      σc = M·x / I0 = 100·0.204667 / 0.00351813 = 5817.50981547508 kPa
+                     5817.509 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+  受拉钢筋应力 σs    σs = n·M·(h0 − x) / I0
+                     = 10·100·(0.56 − 0.204667) / 0.00351813 = 101000.46607736757 kPa
+                     101000.466 kPa ≤ 185000 kPa  向下取至 0.001 kPa
+  受压钢筋应力 σ's   σ's = n·M·(x − a') / I0
+                     = 10·100·(0.204667 − 0.04) / 0.00351813 = 46805.414995313775 kPa
+                     46805.414 kPa ≤ 185000 kPa   向下取至 0.001 kPa
 
 六、结论
   验算结果           通过！  三项应力均不超过允许值
@@ -237,33 +268,44 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
-  钢筋等级           Ⅲ级   允许应力 210000 kPa
+  混凝土标号            20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级              Ⅲ级   允许应力 210000 kPa
 
 二、截面
-  截面形式           T型构件
-  梁肋高度 h         .8 m
-  梁肋宽度 b         .2 m
-  翼缘高度 h'f       .15 m
-  翼缘宽度 b'f       1.5 m
-  受拉钢筋面积 As    20 cm2 = .002 m2  输入“20cm2”，读作 20
-  受拉保护层厚 a     5 cm = .05 m
-  有效高度 h0        0.75 m            h0 = h − a
+  截面形式              T型构件
+  截面高度 h（含翼缘）  0.8 m
+  梁肋宽度 b            0.2 m
+  翼缘高度 h'f          0.15 m
+  翼缘宽度 b'f          1.5 m
+  受拉钢筋面积 As       20 cm2 = 0.002 m2  输入“20cm2”，读作 20
+  受拉保护层厚 a        5 cm = 0.05 m
+  有效高度 h0           h0 = h − a = 0.8 − 0.05 = 0.75 m
 
 三、荷载
-  最大弯矩 M         300 kN·m
+  最大弯矩 M            300 kN·m
 
 四、开裂换算截面
-  中和轴深度 x       0.128715 m  中和轴在翼缘内（x ≤ h'f）
-  换算截面惯性矩 I0  0.00878615 m4
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  中和轴方程            A·x² + B·x + C = 0
+  系数 A                A = b'f / 2 = 1.5 / 2 = 0.75
+  系数 B                B = n·As = 10·0.002 = 0.02
+  系数 C                C = −n·As·h0 = −10·0.002·0.75 = -0.015
+  中和轴深度 x          x = (−B + √(B² − 4·A·C)) / (2·A) = 0.128715 m
+                        x ≤ h'f = 0.15 m，中和轴在翼缘内
+  受压区混凝土          b'f·x³ / 3 = 1.5·0.128715³ / 3 = 0.00106625 m4
+  受拉钢筋              n·As·(h0 − x)² = 10·0.002·(0.75 − 0.128715)² = 0.0077199 m4
+  换算截面惯性矩 I0     I0 = 0.00106625 + 0.0077199 = 0.00878615 m4
 
 五、应力验算
-  混凝土应力 σc      4394.935 kPa ≤ 9000 kPa      σc = M·x / I0 = 4394.935643068692，向下取至 0.001 kPa
-  受拉钢筋应力 σs    212135.585 kPa > 210000 kPa  σs = n·M·(h0 − x) / I0 = 212135.58593983098，向下取至 0.001 kPa
-  受压钢筋应力 σ's   0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+  混凝土应力 σc         σc = M·x / I0 = 300·0.128715 / 0.00878615 = 4394.935643068692 kPa
+                        4394.935 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+  受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
+                        = 10·300·(0.75 − 0.128715) / 0.00878615 = 212135.58593983098 kPa
+                        212135.585 kPa > 210000 kPa  向下取至 0.001 kPa
+  受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
-  验算结果           未通过！  有应力超过允许值
+  验算结果              未通过！  有应力超过允许值
 )"},
         {"Kelvane: T-section, axis in the web",
          kelvane(SectionKind::tee, "20号", "Ⅲ级",
@@ -274,33 +316,52 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
-  钢筋等级           Ⅲ级   允许应力 210000 kPa
+  混凝土标号            20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级              Ⅲ级   允许应力 210000 kPa
 
 二、截面
-  截面形式           T型构件
-  梁肋高度 h         .9 m
-  梁肋宽度 b         .25 m
-  翼缘高度 h'f       .1 m
-  翼缘宽度 b'f       .8 m
-  受拉钢筋面积 As    40 cm2 = .004 m2
-  受拉保护层厚 a     6 cm = .06 m
-  有效高度 h0        0.84 m  h0 = h − a
+  截面形式              T型构件
+  截面高度 h（含翼缘）  0.9 m
+  梁肋宽度 b            0.25 m
+  翼缘高度 h'f          0.1 m
+  翼缘宽度 b'f          0.8 m
+  受拉钢筋面积 As       40 cm2 = 0.004 m2
+  受拉保护层厚 a        6 cm = 0.06 m
+  有效高度 h0           h0 = h − a = 0.9 − 0.06 = 0.84 m
 
 三、荷载
-  最大弯矩 M         500 kN·m
+  最大弯矩 M            500 kN·m
 
 四、开裂换算截面
-  中和轴深度 x       0.279697 m  中和轴在翼缘以下的梁肋内（x > h'f），按T形截面计算
-  换算截面惯性矩 I0  0.0173287 m4
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  中和轴方程            A·x² + B·x + C = 0
+  系数 A                A = b'f / 2 = 0.8 / 2 = 0.4
+  系数 B                B = n·As = 10·0.004 = 0.04
+  系数 C                C = −n·As·h0 = −10·0.004·0.84 = -0.0336
+  试算 x                x = (−B + √(B² − 4·A·C)) / (2·A) = 0.244109 m
+                        x > h'f = 0.1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x
+  中和轴方程            x² + 2·J·x − K = 0
+  系数 J                J = (n·As + h'f·(b'f − b)) / b
+                        = (10·0.004 + 0.1·(0.8 − 0.25)) / 0.25 = 0.38
+  系数 K                K = (h'f·h'f·(b'f − b) + 2·n·As·h0) / b
+                        = (0.1·0.1·(0.8 − 0.25) + 2·10·0.004·0.84) / 0.25 = 0.2908
+  中和轴深度 x          x = −J + √(J² + K) = 0.279697 m
+  翼缘宽受压区          b'f·x³ / 3 = 0.8·0.279697³ / 3 = 0.00583488 m4
+  扣除翼缘下两侧        (b'f − b)·(x − h'f)³ / 3
+                        = (0.8 − 0.25)·(0.279697 − 0.1)³ / 3 = 0.00106381 m4
+  受拉钢筋              n·As·(h0 − x)² = 10·0.004·(0.84 − 0.279697)² = 0.0125576 m4
+  换算截面惯性矩 I0     I0 = 0.00583488 − 0.00106381 + 0.0125576 = 0.0173287 m4
 
 五、应力验算
-  混凝土应力 σc      8070.359 kPa ≤ 9000 kPa      σc = M·x / I0 = 8070.35965527123，向下取至 0.001 kPa
-  受拉钢筋应力 σs    161669.561 kPa ≤ 210000 kPa  σs = n·M·(h0 − x) / I0 = 161669.5619639735，向下取至 0.001 kPa
-  受压钢筋应力 σ's   0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+  混凝土应力 σc         σc = M·x / I0 = 500·0.279697 / 0.0173287 = 8070.35965527123 kPa
+                        8070.359 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+  受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
+                        = 10·500·(0.84 − 0.279697) / 0.0173287 = 161669.5619639735 kPa
+                        161669.561 kPa ≤ 210000 kPa  向下取至 0.001 kPa
+  受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
-  验算结果           通过！  三项应力均不超过允许值
+  验算结果              通过！  三项应力均不超过允许值
 )"},
     };
 }
@@ -345,6 +406,8 @@ private slots:
     void htmlHoldsTheSameRows_data() { addWorkedRows(); }
     void htmlHoldsTheSameRows();
     void displayWidthCountsWideCharactersTwice();
+    void staleSheetSaysSoAtItsHead();
+    void foundBeyondTheDoubleRange();
     void printedSheetReadsBack_data();
     void printedSheetReadsBack();
 };
@@ -365,8 +428,12 @@ void CalculationSheetsTest::htmlHoldsTheSameRows()
     QStringList rows;
     for (const SheetSection &section : sheet.sections) {
         QVERIFY(html.contains(section.heading.toHtmlEscaped()));
-        for (const SheetRow &row : section.rows)
-            rows << row.item << row.value << row.remark;
+        // A row without a remark has two cells: its value takes the remark's room.
+        for (const SheetRow &row : section.rows) {
+            rows << row.item << row.value;
+            if (!row.remark.isEmpty())
+                rows << row.remark;
+        }
     }
     QCOMPARE(*cells, rows);
     QVERIFY(html.contains(sheet.title));
@@ -380,12 +447,73 @@ void CalculationSheetsTest::displayWidthCountsWideCharactersTwice()
     QCOMPARE(displayWidth(QString::fromUtf8("ηb γ0 Ⅱ ≤")), 9);
 }
 
+// When the window's inputs are no longer those of the Run, the sheet says so
+// under its time, with the time of that Run; when they are, it says nothing.
+void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
+{
+    const ScreenInputs screen{QString::fromUtf8("20号"),
+                              QString::fromUtf8("Ⅱ级"),
+                              QStringLiteral("0.6"),
+                              QStringLiteral("0.3"),
+                              {},
+                              {},
+                              QStringLiteral("20"),
+                              QStringLiteral("5"),
+                              QStringLiteral("4"),
+                              QStringLiteral("4"),
+                              QStringLiteral("100"),
+                              SectionKind::rectangular};
+    const std::optional<CheckedRun> run = checkSection(screen);
+    QVERIFY(run);
+    const QDateTime ranAt(QDate(2026, 12, 21), QTime(9, 30, 15));
+    const QString notice = QString::fromUtf8(
+        "注意：窗口中的输入已与本计算书不同。本计算书是 2026-12-21 09:30:15 那次运行的结果，"
+        "不是窗口现在的输入的结果。");
+    const auto head = [](const CalculationSheet &sheet) {
+        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(0, 6);
+    };
+
+    QCOMPARE(kelvaneSheet(*run, ranAt, screen).notice, QString());
+    QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(4), QString());
+
+    ScreenInputs typedSince = screen;
+    typedSince.h = QStringLiteral("0.9");
+    ScreenInputs otherKind = screen;
+    otherKind.kind = SectionKind::tee;
+    ScreenInputs otherGrade = screen;
+    otherGrade.concrete = QString::fromUtf8("30号");
+    for (const ScreenInputs &now : {typedSince, otherKind, otherGrade}) {
+        const CalculationSheet sheet = kelvaneSheet(*run, ranAt, now);
+        QCOMPARE(head(sheet).at(3), QString::fromUtf8("计算时间：2026-12-21 09:30"));
+        QCOMPARE(head(sheet).at(4), notice);
+        QVERIFY(sheetHtml(sheet).contains(notice));
+        // The rest is the Run's sheet as it was.
+        CalculationSheet withoutNotice = sheet;
+        withoutNotice.notice.clear();
+        QCOMPARE(sheetPlainText(withoutNotice), sheetPlainText(kelvaneSheet(*run, ranAt, screen)));
+    }
+}
+
+// Values whose correction terms leave the double range: no infinity and no
+// "nan" on the sheet, but the words for a figure beyond the range.
+void CalculationSheetsTest::foundBeyondTheDoubleRange()
+{
+    const QString text
+        = sheetPlainText(found(stored(1, 9, 18, 1e300, 4, 1e300, 120), 1, 9, "4", "1e300", "120"));
+    QVERIFY2(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY(text.contains(QString::fromUtf8("基础埋深 d                   1E+300 m\n")));
+    QVERIFY(text.contains(QString::fromUtf8("ηd·γ0·(d − d0) = 超出计算范围\n")));
+    QVERIFY(text.contains(QString::fromUtf8("地基承载力设计值 f           超出计算范围\n")));
+}
+
 void CalculationSheetsTest::printedSheetReadsBack_data()
 {
     QTest::addColumn<CalculationSheet>("sheet");
     const QList<Worked> worked = workedSheets();
     QTest::newRow("found") << worked.at(2).sheet;
-    QTest::newRow("Kelvane") << worked.at(4).sheet;
+    QTest::newRow("Kelvane, rectangular") << worked.at(4).sheet;
+    QTest::newRow("Kelvane, T-section in the web case") << worked.at(6).sheet;
 }
 
 // Printed into a PDF, the sheet reads back with its Chinese and its figures,
@@ -414,6 +542,26 @@ void CalculationSheetsTest::printedSheetReadsBack()
         for (const SheetRow &row : section.rows) {
             QVERIFY2(read.contains(withoutBlanks(row.item)), qPrintable(row.item));
             QVERIFY2(read.contains(withoutBlanks(row.value)), qPrintable(row.value));
+        }
+    }
+
+    // Laid out as printed, every value stands whole on one line: no formula is
+    // broken across lines.
+    QProcess layout;
+    layout.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                  QStringLiteral("-")});
+    QVERIFY(layout.waitForFinished(30000));
+    QCOMPARE(layout.exitCode(), 0);
+    QStringList printedLines;
+    for (const QString &line : QString::fromUtf8(layout.readAllStandardOutput()).split('\n'))
+        printedLines << withoutBlanks(line);
+    for (const SheetSection &section : sheet.sections) {
+        for (const SheetRow &row : section.rows) {
+            const QString value = withoutBlanks(row.value);
+            QVERIFY2(std::any_of(printedLines.cbegin(), printedLines.cend(),
+                                 [&](const QString &line) { return line.contains(value); }),
+                     qPrintable(row.value));
         }
     }
 

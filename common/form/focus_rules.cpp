@@ -88,6 +88,17 @@ void FocusRules::focusFirst()
         giveFocus(*first, Qt::ActiveWindowFocusReason);
 }
 
+QWidget *FocusRules::focusFirstOf(const QVector<QWidget *> &controls)
+{
+    const auto first = std::find_if(tabStops_.begin(), tabStops_.end(), [&](QWidget *stop) {
+        return controls.contains(stop) && canStop(stop);
+    });
+    if (first == tabStops_.end())
+        return nullptr;
+    giveFocus(*first, Qt::OtherFocusReason);
+    return *first;
+}
+
 void FocusRules::focusNext(bool forward)
 {
     const qsizetype count = tabStops_.size();

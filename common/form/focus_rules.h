@@ -44,6 +44,9 @@ public:
     void focusFirst();
     // Moves the focus to the next (or previous) stop, as Tab (Shift+Tab) does.
     void focusNext(bool forward);
+    // Gives the focus to the first of the controls, in tab order, that can take
+    // it, and tells which; null when none can.
+    QWidget *focusFirstOf(const QVector<QWidget *> &controls);
 
     // Runs the Validate handler of the control holding the focus, as when the
     // focus is about to leave it: for a request that takes every input as

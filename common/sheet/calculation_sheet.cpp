@@ -91,6 +91,8 @@ QString sheetPlainText(const CalculationSheet &sheet)
             itemWidth = std::max(itemWidth, displayWidth(row.item));
     }
     QStringList lines{sheet.title, QString(), programLine(sheet), timeLine(sheet)};
+    if (!sheet.notice.isEmpty())
+        lines << sheet.notice;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
         const SheetSection &section = sheet.sections.at(i);
         int valueWidth = 0;
@@ -118,16 +120,26 @@ QString sheetHtml(const CalculationSheet &sheet)
         + escaped(sheet.title) + QStringLiteral("</title></head><body>\n<h1>")
         + escaped(sheet.title) + QStringLiteral("</h1>\n<p>") + escaped(programLine(sheet))
         + QStringLiteral("<br/>") + escaped(timeLine(sheet)) + QStringLiteral("</p>\n");
+    if (!sheet.notice.isEmpty())
+        html += QStringLiteral("<p><b>") + escaped(sheet.notice) + QStringLiteral("</b></p>\n");
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
         const SheetSection &section = sheet.sections.at(i);
-        html += QStringLiteral("<h2>") + escaped(numbered(int(i), section.heading))
+        // Every heading the same distance below what stands before it.
+        html += QStringLiteral("<h2 style=\"margin-top:16px; margin-bottom:6px\">")
+            + escaped(numbered(int(i), section.heading))
             + QStringLiteral("</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                              "width=\"100%\">\n");
-        // The same columns in every table: item, value, remark.
+        // The same columns in every table: item, value, remark. A value without
+        // a remark (a formula line, mostly) takes the remark's room too, and a
+        // value is never broken across lines.
         for (const SheetRow &row : section.rows) {
-            html += QStringLiteral("<tr><td width=\"24%\">") + escaped(row.item)
-                + QStringLiteral("</td><td width=\"38%\">") + escaped(row.value)
-                + QStringLiteral("</td><td>") + escaped(row.remark)
+            html += QStringLiteral("<tr><td width=\"30%\">") + escaped(row.item)
+                + (row.remark.isEmpty()
+                       ? QStringLiteral("</td><td colspan=\"2\" width=\"70%\" "
+                                        "style=\"white-space:nowrap\">")
+                           + escaped(row.value)
+                       : QStringLiteral("</td><td width=\"35%\" style=\"white-space:nowrap\">")
+                           + escaped(row.value) + QStringLiteral("</td><td>") + escaped(row.remark))
                 + QStringLiteral("</td></tr>\n");
         }
         html += QStringLiteral("</table>\n");

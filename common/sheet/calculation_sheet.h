@@ -29,6 +29,9 @@ struct CalculationSheet {
     QString program; // the window's caption and the program's name
     QDateTime made;
     QList<SheetSection> sections;
+    // Said at the head, under the time, when there is something the reader
+    // must know first (the sheet no longer matches the window); empty mostly.
+    QString notice;
 };
 
 // The version of the programs, the project's.

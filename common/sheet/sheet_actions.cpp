@@ -16,9 +16,13 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -35,6 +39,20 @@ QLineEdit *editOf(QWidget *widget)
         edit && qobject_cast<ComboBox *>(edit->parentWidget()))
         return edit;
     return nullptr;
+}
+
+// The preview as tall as the screen allows, a whole page in view, and wide
+// enough for the page and for the whole tool bar, Print included.
+void fitPreview(QPrintPreviewDialog *preview)
+{
+    const QRect screen = preview->screen()->availableGeometry();
+    const int height = screen.height() * 9 / 10;
+    int width = height * 3 / 4;
+    if (const auto *tools = preview->findChild<QToolBar *>())
+        width = std::max(width, tools->sizeHint().width() + 40);
+    preview->resize(std::min(width, screen.width()), height);
+    if (auto *pages = preview->findChild<QPrintPreviewWidget *>())
+        pages->setZoomMode(QPrintPreviewWidget::FitInView);
 }
 
 } // namespace
@@ -89,6 +107,7 @@ void SheetActions::printSheetWithPreview()
     printer.setDocName(sheet->title);
     QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(sheet->title);
+    fitPreview(&preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&sheet](QPrinter *target) { printSheet(*sheet, target); });
     preview.exec();

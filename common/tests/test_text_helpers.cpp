@@ -28,6 +28,8 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
+    void formatSheetNumberWrites_data();
+    void formatSheetNumberWrites();
 };
 
 void TextHelpersTest::numericText_data()
@@ -249,6 +251,43 @@ void TextHelpersTest::formatGeneralWrites()
     for (const char *name : {"C", "de_DE"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatGeneral(value), expected);
+    }
+}
+
+void TextHelpersTest::formatSheetNumberWrites_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("significant");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << 0.0 << 0 << "0";
+    QTest::newRow("negative zero is zero") << -0.0 << 0 << "0";
+    QTest::newRow("whole number") << 6500.0 << 0 << "6500";
+    QTest::newRow("one half with its zero") << 0.5 << 0 << "0.5";
+    QTest::newRow("negative below one") << -0.25 << 0 << "-0.25";
+    QTest::newRow("an area in m2") << 0.0005 << 0 << "0.0005";
+    QTest::newRow("shortest that reads back") << 0.1 + 0.2 << 0 << "0.30000000000000004";
+    QTest::newRow("a raw stress") << 101000.46607736757 << 0 << "101000.46607736757";
+    QTest::newRow("six digits") << 0.0035181268 << 6 << "0.00351813";
+    QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
+    QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
+    QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
+    QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
+    QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
+    QTest::newRow("1E+15 in exponent form") << 1e15 << 0 << "1E+15";
+    QTest::newRow("huge") << 1.5e200 << 6 << "1.5E+200";
+}
+
+// One form for every number of a calculation sheet, under every locale.
+void TextHelpersTest::formatSheetNumberWrites()
+{
+    QFETCH(double, value);
+    QFETCH(int, significant);
+    QFETCH(QString, expected);
+    for (const char *name : {"C", "zh_CN", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        QCOMPARE(formatSheetNumber(value, significant), expected);
     }
 }
 

@@ -182,13 +182,19 @@ std::pair<std::string, int> significantDigits(double value, int precision)
     return {digits, exponent};
 }
 
-// The layout both general forms share: '.' as the decimal point, no zero
-// before it below 1, exponent form from 1E+15 up and below 1E-15.
-std::string layOut(const std::string &digits, int exponent)
+// How a general form lays out its text.
+struct Layout {
+    bool zeroBeforePoint; // "0.5" rather than ".5"
+    int smallestPlain; // the lowest decimal exponent written without the exponent form
+};
+
+// The layout the general forms share: '.' as the decimal point, exponent form
+// from 1E+15 up and below the layout's smallest plain exponent.
+std::string layOut(const std::string &digits, int exponent, Layout layout)
 {
     std::string text;
     const auto count = static_cast<int>(digits.size());
-    if (exponent >= 15 || exponent < -15) {
+    if (exponent >= 15 || exponent < layout.smallestPlain) {
         text += digits[0];
         if (count > 1) {
             text += '.';
@@ -200,6 +206,8 @@ std::string layOut(const std::string &digits, int exponent)
             text += '0';
         text += std::to_string(size);
     } else if (exponent < 0) {
+        if (layout.zeroBeforePoint)
+            text += '0';
         text += '.';
         text.append(static_cast<std::size_t>(-exponent - 1), '0');
         text += digits;
@@ -227,16 +235,16 @@ QString formatGeneral(double value)
         return QStringLiteral(" 0");
     const auto [digits, exponent] = significantDigits(value, 15);
     std::string text(1, value < 0 ? '-' : ' ');
-    text += layOut(digits, exponent);
+    text += layOut(digits, exponent, {.zeroBeforePoint = false, .smallestPlain = -15});
     return latin1(text);
 }
 
-QString formatShortest(double value)
+QString formatSheetNumber(double value, int significant)
 {
     if (value == 0.0)
         return QStringLiteral("0");
-    const auto [digits, exponent] = significantDigits(value, 0);
+    const auto [digits, exponent] = significantDigits(value, significant);
     std::string text = value < 0 ? std::string(1, '-') : std::string();
-    text += layOut(digits, exponent);
+    text += layOut(digits, exponent, {.zeroBeforePoint = true, .smallestPlain = -4});
     return latin1(text);
 }

@@ -50,7 +50,10 @@ QString formatFixed(double value, int decimals);
 // before the point below 1, no trailing zeros; at most 15 significant digits.
 QString formatGeneral(double value);
 
-// The shortest decimal text that reads back as the same double, laid out as
-// formatGeneral lays out its text but without the blank before zero and
-// positive values: "0.5" is ".5", "6500" is "6500", -0.25 is "-.25".
-QString formatShortest(double value);
+// A finite number as a calculation sheet writes it, in rows and formulas alike:
+// rounded to `significant` digits, or with 0 the shortest text that reads back
+// as the same double; '-' before negative values, '.' as the decimal point
+// with a zero before it below 1, no trailing zeros, and the exponent form of
+// formatGeneral for the very small and the very large, below 1E-4 and from
+// 1E+15 ("0.5", "6500", "-0.25", "6.41729E-06", "1.5E+200").
+QString formatSheetNumber(double value, int significant = 0);

@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <cstring>
@@ -71,6 +74,7 @@ private slots:
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
     void fOutsideTheDoubleRange();
+    void classPickWithoutCodeChangesNothing_data();
     void classPickWithoutCodeChangesNothing();
     void exitClosesAndReturnEnds();
     void sheetMenuOpensByMouseAndKeys_data();
@@ -594,17 +598,46 @@ void FoundFormTest::fOutsideTheDoubleRange()
     QCOMPARE(form->f->text(), QStringLiteral("140.0"));
 }
 
+// With the code list's text typed over no code is selected: a soil class
+// picked then, by mouse or by keyboard, shows the code's message and changes
+// no coefficient and no f, although the list shows the class picked.
+void FoundFormTest::classPickWithoutCodeChangesNothing_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<int>("index");
+    QTest::newRow("by mouse, the code's text typed over") << true << "x" << 8;
+    // Down from no entry reaches the first: one pick.
+    QTest::newRow("by keyboard, the code's text emptied") << false << "" << 0;
+}
+
 void FoundFormTest::classPickWithoutCodeChangesNothing()
 {
+    QFETCH(bool, byMouse);
+    QFETCH(QString, codeText);
+    QFETCH(int, index);
+
     MessageRecorder recorder;
-    typeInto(form->SelCode, QStringLiteral("x"));
-    QCOMPARE(form->SelCode->listIndex(), -1);
-    pickByMouse(form->SelSubsoil, 8);
+    pickByMouse(form->SelSubsoil, 5); // e(Il)<0.85粘土: ηb 0.3, ηd 1.6
+    typeInto(form->dwidth, QStringLiteral("5"));
+    form.user.tab();
+    QCOMPARE(form->f->text(), QStringLiteral("162.8"));
     QVERIFY(recorder.messages.isEmpty());
-    QCOMPARE(form->altab->text(), QStringLiteral("0.0"));
-    COMPARE_EXACT(form->inputs().etaB, 0.0);
-    COMPARE_EXACT(form->inputs().b, 3.0); // Calculate ran all the same
-    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
+
+    typeInto(form->SelCode, codeText);
+    QCOMPARE(form->SelCode->listIndex(), -1);
+    if (byMouse)
+        pickByMouse(form->SelSubsoil, index);
+    else
+        form.user.pickByKeyboard(form->SelSubsoil, index);
+    QCOMPARE(form->SelSubsoil->listIndex(), index);
+    QCOMPARE(recorder.messages, QStringList{QStringLiteral("提示|请选择一种规范！")});
+    QCOMPARE(form->altab->text(), QStringLiteral("0.3"));
+    QCOMPARE(form->altad->text(), QStringLiteral("1.6"));
+    COMPARE_EXACT(form->inputs().etaB, 0.3);
+    COMPARE_EXACT(form->inputs().etaD, 1.6);
+    QCOMPARE(form->f->text(), QStringLiteral("162.8"));
+    QCOMPARE(form->SelCode->text(), codeText);
 }
 
 void FoundFormTest::exitClosesAndReturnEnds()
@@ -707,7 +740,7 @@ void FoundFormTest::sheetCopiedByKeyboardFromTheMenu()
     QVERIFY(text.startsWith(QStringLiteral("地基承载力设计值计算书\n")));
     QVERIFY(text.contains(QStringLiteral("《建筑地基基础设计规范GB7-89》")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
-    QVERIFY(copied->html().contains(QStringLiteral("<td width=\"38%\">140.0 kPa</td>")));
+    QVERIFY(copied->html().contains(QStringLiteral(">140.0 kPa</td>")));
 }
 
 // Asking for the sheet is like leaving the focused control: a rejected text
@@ -735,17 +768,38 @@ void FoundFormTest::sheetTakesTheFocusedControlsValidateFirst()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("地基承载力设计值 f +140.0 kPa"))));
 }
 
+// The preview opens with its title, as tall as the screen allows with a whole
+// page in view, and with every tool of its bar shown, Print included (none
+// behind the bar's overflow button).
 void FoundFormTest::sheetPrintPreviewOpens()
 {
     QString title;
+    QSize size;
+    bool wholePage = false;
+    QStringList hiddenTools;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
         QWidget *preview = QApplication::activeModalWidget();
         title = preview->windowTitle();
+        size = preview->size();
+        const auto *pages = preview->findChild<QPrintPreviewWidget *>();
+        wholePage = pages && pages->zoomMode() == QPrintPreviewWidget::FitInView;
+        const auto *tools = preview->findChild<QToolBar *>();
+        QVERIFY(tools);
+        for (QAction *action : tools->actions()) {
+            const QWidget *tool = tools->widgetForAction(action);
+            if (!action->isSeparator() && !(tool && tool->isVisible()))
+                hiddenTools << action->text();
+        }
         preview->close();
     });
     QTest::keyClick(form->return_, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("地基承载力设计值计算书"));
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY2(size.height() >= screen.height() * 8 / 10, qPrintable(QString::number(size.height())));
+    QVERIFY(size.width() <= screen.width());
+    QVERIFY(wholePage);
+    QCOMPARE(hiddenTools, QStringList());
 }
 
 QTEST_MAIN(FoundFormTest)

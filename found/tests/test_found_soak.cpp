@@ -9,7 +9,9 @@
 // - once anything was computed the stored width lies within 3..6 m (before
 //   that it is the width the window opens with);
 // - a control holding a rejected text keeps the focus, every message is that
-//   control's rejection, and Tab or Shift+Tab away from it shows it once.
+//   control's rejection, and Tab or Shift+Tab away from it shows it once;
+// - a soil class picked while no code is selected (its text typed over) shows
+//   "请选择一种规范！" and changes neither coefficient.
 // The events are random_user.h's. `exit` closes the window: the soak shows it
 // again and goes on; `return` is recorded, not carried out.
 // Each row runs under one locale from its own seed. A failure names the seed
@@ -33,8 +35,9 @@ QString rejection(const FoundForm &form, const QWidget *control, const QString &
 {
     const auto leaving = [&](const QString &text) { return text + composition; };
     if (control == form.dwidth)
-        return isNumericText(leaving(form.dwidth->text())) ? QString()
-                                                           : QStringLiteral("基础宽应为数值且大于0！");
+        return isNumericText(leaving(form.dwidth->text()))
+            ? QString()
+            : QStringLiteral("基础宽应为数值且大于0！");
     if (control == form.depth) {
         const QString typed = leaving(form.depth->text());
         return isNumericText(typed) && toNumber(typed) >= form.inputs().d0
@@ -83,6 +86,12 @@ void FoundSoakTest::randomEvents()
     FoundForm &form = *opened.get();
 
     Soak soak(&form, row, "test_found_soak");
+    int picksWithoutCode = 0;
+    connect(form.SelSubsoil, &ComboBox::click, this, [&] {
+        if (form.SelCode->listIndex() < 0)
+            ++picksWithoutCode;
+    });
+    const QString noCode = QStringLiteral("提示|请选择一种规范！");
     bool computed = false;
     bool fTyped = false;
     int closes = 0;
@@ -92,6 +101,10 @@ void FoundSoakTest::randomEvents()
         const QString rejected = rejection(form, focusBefore, soak.openComposition());
         const qsizetype messagesBefore = recorder.messages.size();
         const QString fBefore = form.f->text();
+        const int picksWithoutCodeBefore = picksWithoutCode;
+        const QStringList coefficientsBefore{form.altab->text(), form.altad->text(),
+                                             QString::number(form.inputs().etaB, 'g', 17),
+                                             QString::number(form.inputs().etaD, 'g', 17)};
 
         const UserEvent event = soak.act();
 
@@ -118,7 +131,19 @@ void FoundSoakTest::randomEvents()
             QFAIL(soak.failure("The stored width is outside 3..6 m").constData());
         computed = computed || limited;
 
-        const QStringList shown = recorder.messages.mid(messagesBefore);
+        QStringList shown = recorder.messages.mid(messagesBefore);
+        if (const int picks = picksWithoutCode - picksWithoutCodeBefore; picks > 0) {
+            if (shown.count(noCode) != picks)
+                QFAIL(
+                    soak.failure("A class picked without a code did not say so once").constData());
+            shown.removeAll(noCode);
+            const QStringList coefficients{form.altab->text(), form.altad->text(),
+                                           QString::number(form.inputs().etaB, 'g', 17),
+                                           QString::number(form.inputs().etaD, 'g', 17)};
+            if (coefficients != coefficientsBefore)
+                QFAIL(soak.failure("A class picked without a code changed a coefficient")
+                          .constData());
+        }
         if (!rejected.isEmpty()) {
             ++rejections;
             if (QApplication::focusWidget() != focusBefore)
@@ -133,10 +158,11 @@ void FoundSoakTest::randomEvents()
                           .constData());
         }
     }
-    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 messages, %3 closes by exit, "
-                               "%4 ends by return")
+    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 messages, %3 class picks "
+                               "without a code, %4 closes by exit, %5 ends by return")
                     .arg(rejections)
                     .arg(recorder.messages.size())
+                    .arg(picksWithoutCode)
                     .arg(closes)
                     .arg(opened.ended));
 }

@@ -8,10 +8,12 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -37,6 +39,7 @@ private slots:
     void workedSections();
     void failures_data();
     void failures();
+    void focusAfterTheRealMessage();
     void emptySteelGradeFails();
     void everyCaptionShowsWhole_data();
     void everyCaptionShowsWhole();
@@ -204,36 +207,56 @@ void Form1Test::arrowsSwitchTheLayout()
 void Form1Test::workedSections_data()
 {
     QTest::addColumn<bool>("tee");
+    QTest::addColumn<int>("concrete");
     QTest::addColumn<int>("steel");
     QTest::addColumn<QStringList>("inputs"); // h, b, hi, bi, agl, agy, bcl, bcy, mj
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("rectangular, 20号, Ⅱ级")
-        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}
         << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QTest::newRow("T-section, flange case, Ⅲ级")
-        << true << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "", "5", "", "300"}
+        << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "", "5", "", "300"}
         << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
     QTest::newRow("T-section, web case; the compressive boxes have no effect")
-        << true << 2 << QStringList{"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"}
+        << true << 1 << 2 << QStringList{"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"}
         << QStringList{" 8070.359", " 161669.561", " 0", "通过！"};
     QTest::newRow("text after the numbers is ignored")
-        << false << 1 << QStringList{" 0.6m", "0.3 m", "", "", "20cm2", "5", "4", "4", "100kN"}
+        << false << 1 << 1 << QStringList{" 0.6m", "0.3 m", "", "", "20cm2", "5", "4", "4", "100kN"}
         << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    // No compressive steel: no compressive stress, whatever the compressive cover.
     QTest::newRow("empty compressive boxes: no compressive steel")
-        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "100"}
-        << QStringList{" 6359.801", " 102361.151", " 63598.014", "通过！"};
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "100"}
+        << QStringList{" 6359.801", " 102361.151", " 0", "通过！"};
+    QTest::newRow("a compressive area of 0, its cover below the tensile steel")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "0", "4", "57", "100"}
+        << QStringList{" 6359.801", " 102361.151", " 0", "通过！"};
+    QTest::newRow("a compressive area of -0")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "-0", "4", "4", "100"}
+        << QStringList{" 6359.801", " 102361.151", " 0", "通过！"};
+    // 50号 and Ⅰ级: at the cover 0 the stress of a compressive bar would be
+    // 140036.146, above the allowable 135000.
+    QTest::newRow("50号, Ⅰ级, no compressive steel passes")
+        << false << 5 << 0 << QStringList{"0.6", "0.3", "", "", "100", "", "4", "", "400"}
+        << QStringList{" 17504.518", " 89647.699", " 0", "通过！"};
+    QTest::newRow("a compressive bar at the tensile steel, a' = h - a")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "56", "100"}
+        << QStringList{" 5924.95", " 82949.308", "-82949.309", "通过！"};
+    QTest::newRow("T-section, flange narrower than the rib")
+        << true << 1 << 1 << QStringList{"0.6", "0.3", "0.1", "0.2", "20", "", "4", "", "100"}
+        << QStringList{" 7707.474", " 105952.742", " 0", "通过！"};
     QTest::newRow("a moment of -0 reads as 0")
-        << false << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
         << QStringList{" 0", " 0", " 0", "通过！"};
     QTest::newRow("T-section: a negative compressive area is not used")
-        << true << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "-5", "5", "abc", "300"}
+        << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "-5", "5", "abc", "300"}
         << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
 }
 
 void Form1Test::workedSections()
 {
     QFETCH(bool, tee);
+    QFETCH(int, concrete);
     QFETCH(int, steel);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
@@ -241,7 +264,7 @@ void Form1Test::workedSections()
     MessageRecorder recorder;
     if (tee)
         form.user.click(form->opttx);
-    pickGrade(form->cbohnt, 1); // 20号: n 10, 9000 kPa
+    pickGrade(form->cbohnt, concrete);
     pickGrade(form->cbogj, steel);
     const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
                                    form->txtbi,  form->txtagl, form->txtagy,
@@ -258,64 +281,125 @@ void Form1Test::workedSections()
         QCOMPARE(box->cursorPosition(), 0);
 }
 
+// A Run that fails shows the one message, writes nothing and puts the focus
+// on the first input at fault in tab order, its text selected; with none at
+// fault (a failure of the arithmetic) or none that can take the focus, the
+// focus stays on the Run button.
 void Form1Test::failures_data()
 {
     QTest::addColumn<bool>("tee");
-    QTest::addColumn<int>("concrete");
+    QTest::addColumn<QString>("concrete");
     QTest::addColumn<QStringList>("inputs"); // h, b, hi, bi, agl, agy, bcl, bcy, mj
+    QTest::addColumn<QString>("focus");
 
     const QStringList good{"0.6", "0.3", "0.1", "1.5", "20", "5", "4", "4", "100"};
-    auto with = [&](int index, const char *text) {
+    const auto with = [&](std::initializer_list<std::pair<int, const char *>> changes) {
         QStringList changed = good;
-        changed[index] = QString::fromUtf8(text);
+        for (auto [index, text] : changes)
+            changed[index] = QString::fromUtf8(text);
         return changed;
     };
-    QTest::newRow("no concrete grade") << false << -1 << good;
-    QTest::newRow("width 0,3 reads as 0") << false << 1 << with(1, "0,3");
-    QTest::newRow("empty width") << false << 1 << with(1, "");
-    QTest::newRow("flange width 0") << true << 1 << with(3, "0");
-    QTest::newRow("cover larger than the height") << false << 1 << with(6, "70");
-    QTest::newRow("too large for a double in a visible box") << false << 1 << with(8, "1e400");
-    QTest::newRow("too large for a double in a hidden box") << false << 1 << with(3, "-1e309");
-    QTest::newRow("product beyond the range") << false << 1 << with(8, "1e306");
+    const QString c20 = QStringLiteral("20号");
+    QTest::newRow("no concrete grade") << false << "" << good << "cbohnt";
+    QTest::newRow("concrete grade 20 without 号") << false << "20" << good << "cbohnt";
+    QTest::newRow("width 0,3 reads as 0: the arithmetic fails")
+        << false << c20 << with({{1, "0,3"}}) << "cmdrun";
+    QTest::newRow("empty width") << false << c20 << with({{1, ""}}) << "txtb";
+    QTest::newRow("flange width 0: the arithmetic fails")
+        << true << c20 << with({{3, "0"}}) << "cmdrun";
+    QTest::newRow("cover larger than the height: the cover, before the height")
+        << false << c20 << with({{6, "70"}}) << "txtbcl";
+    QTest::newRow("too large for a double in a visible box")
+        << false << c20 << with({{8, "1e400"}}) << "txtmj";
+    QTest::newRow("too large for a double in a hidden box, which cannot take the focus")
+        << false << c20 << with({{3, "-1e309"}}) << "cmdrun";
+    QTest::newRow("a hidden box at fault is passed over")
+        << false << c20 << with({{3, "1e400"}, {8, ""}}) << "txtmj";
+    QTest::newRow("T-section: too large for a double in the unused compressive area")
+        << true << c20 << with({{5, "1e400"}}) << "txtagy";
+    QTest::newRow("product beyond the range: the arithmetic fails")
+        << false << c20 << with({{8, "1e306"}}) << "cmdrun";
     // A typing slip is no section: none of these passes as one.
-    QTest::newRow("full-width digits in the height") << false << 1 << with(0, "０.６");
-    QTest::newRow("full-width digits in the moment") << false << 1 << with(8, "１００");
-    QTest::newRow("empty moment") << false << 1 << with(8, "");
-    QTest::newRow("blank height") << false << 1 << with(0, "  ");
-    QTest::newRow("no number at the start of the tensile area") << false << 1 << with(4, "cm2 20");
-    QTest::newRow("blank compressive cover") << false << 1 << with(7, " ");
-    QTest::newRow("negative moment") << false << 1 << with(8, "-100");
-    QTest::newRow("negative compressive area") << false << 1 << with(5, "-5");
-    QTest::newRow("tensile cover at the member's height") << false << 1 << with(6, "60");
+    QTest::newRow("full-width digits in the height")
+        << false << c20 << with({{0, "０.６"}}) << "txth";
+    QTest::newRow("full-width digits in the moment")
+        << false << c20 << with({{8, "１００"}}) << "txtmj";
+    QTest::newRow("empty moment") << false << c20 << with({{8, ""}}) << "txtmj";
+    QTest::newRow("blank height") << false << c20 << with({{0, "  "}}) << "txth";
+    QTest::newRow("no number at the start of the tensile area")
+        << false << c20 << with({{4, "cm2 20"}}) << "txtagl";
+    QTest::newRow("blank compressive cover") << false << c20 << with({{7, " "}}) << "txtbcy";
+    QTest::newRow("negative moment") << false << c20 << with({{8, "-100"}}) << "txtmj";
+    QTest::newRow("negative compressive area") << false << c20 << with({{5, "-5"}}) << "txtagy";
+    QTest::newRow("tensile cover at the member's height")
+        << false << c20 << with({{6, "60"}}) << "txtbcl";
     QTest::newRow("a height of 0,6 reads as 0: no room for the cover")
-        << false << 1 << with(0, "0,6");
-    QTest::newRow("T-section: empty flange height") << true << 1 << with(2, "");
-    QTest::newRow("T-section: negative flange width") << true << 1 << with(3, "-1.5");
+        << false << c20 << with({{0, "0,6"}}) << "txtbcl";
+    QTest::newRow("compressive bar below the tensile steel")
+        << false << c20 << with({{7, "57"}}) << "txtbcy";
+    QTest::newRow("T-section: empty flange height") << true << c20 << with({{2, ""}}) << "txthi";
+    QTest::newRow("T-section: negative flange width")
+        << true << c20 << with({{3, "-1.5"}}) << "txtbi";
+    QTest::newRow("the first at fault in tab order, not in reading order")
+        << false << c20 << with({{0, ""}, {7, "-4"}, {8, "x"}}) << "txtbcy";
+    QTest::newRow("the concrete grade comes before every box")
+        << false << "20号 " << with({{4, ""}, {8, "-1"}}) << "cbohnt";
 }
 
 void Form1Test::failures()
 {
     QFETCH(bool, tee);
-    QFETCH(int, concrete);
+    QFETCH(QString, concrete);
     QFETCH(QStringList, inputs);
+    QFETCH(QString, focus);
 
     MessageRecorder recorder;
-    if (tee)
-        form.user.click(form->opttx);
-    if (concrete >= 0)
-        pickGrade(form->cbohnt, concrete);
-    pickGrade(form->cbogj, 1);
+    // The flange boxes are typed into while they are shown.
+    form.user.click(form->opttx);
     const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
                                    form->txtbi,  form->txtagl, form->txtagy,
                                    form->txtbcl, form->txtbcy, form->txtmj};
     for (qsizetype i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(inputs[i]);
-    form->cmdrun->setFocus();
-    QTest::keyClick(form->cmdrun, Qt::Key_Space);
+        type(boxes[i], inputs[i]);
+    if (!tee)
+        form.user.click(form->optjx);
+    QVERIFY(form.user.type(form->cbohnt, concrete));
+    pickGrade(form->cbogj, 1);
+    form.user.click(form->cmdrun);
+
     QCOMPARE(recorder.messages, QStringList{failureMessage});
     QCOMPARE(outputs(), (QStringList{"", "", "", ""}));
-    QCOMPARE(QApplication::focusWidget(), form->cmdrun);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    if (focus != QStringLiteral("cmdrun")) {
+        auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (auto *list = qobject_cast<ComboBox *>(QApplication::focusWidget()))
+            edit = list->lineEdit();
+        QVERIFY(edit);
+        QCOMPARE(edit->selectedText(), edit->text());
+        QCOMPARE(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
+    }
+}
+
+// Closing the real message box gives the window back its focus: on the input
+// at fault, not on the Run button that had it before the message.
+void Form1Test::focusAfterTheRealMessage()
+{
+    pickGrade(form->cbohnt, 1);
+    pickGrade(form->cbogj, 1);
+    putWorkedRectangular("20");
+    type(form->txtmj, QStringLiteral("-100"));
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->buttons().first()->click();
+    });
+    form.user.click(form->cmdrun);
+    QCOMPARE(shown, QStringLiteral("问题提示|请检查输入的原始数据后再试试"));
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), form->txtmj);
+    QCOMPARE(form->txtmj->selectedText(), QStringLiteral("-100"));
 }
 
 void Form1Test::emptySteelGradeFails()
@@ -498,13 +582,25 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY(text.startsWith(QStringLiteral("施工阶段应力验算计算书\n")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +\\.6 m\n"))));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +\\.3 m\n"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +0\\.6 m\n"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +0\\.3 m\n"))));
     QVERIFY(text.contains(QStringLiteral("输入“20cm2”，读作 20")));
     QVERIFY(text.contains(
-        QRegularExpression(QStringLiteral("受拉钢筋应力 σs +101000.466 kPa ≤ 185000 kPa"))));
+        QRegularExpression(QStringLiteral(" +101000.466 kPa ≤ 185000 kPa  向下取至 0.001 kPa\n"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("验算结果 +通过！"))));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // The window's inputs are no longer the Run's: the sheet says so at its
+    // head, with the time of the Run; typed back as they were, it does not.
+    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 5);
+    QVERIFY2(
+        head.at(4).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
+        qPrintable(head.join('|')));
+    QVERIFY(head.at(4).contains(head.at(3).mid(QStringLiteral("计算时间：").size())));
+    type(form->txth, QStringLiteral("0.6"));
+    type(form->txtb, QStringLiteral("0.3"));
+    QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(4), QString());
 }
 
 void Form1Test::sheetMenuOfABox()

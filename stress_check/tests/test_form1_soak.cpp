@@ -7,6 +7,9 @@
 //   screen, or, when that fails, what they showed before, and the one message
 //   is shown once per Run; without a Run they stay as they were, but for a box
 //   the user typed into;
+// - after a failed Run the focus is on the first input at fault (runFaults)
+//   that can take it, by the window's tab indexes, its text selected; with
+//   none, on the Run button that ran it;
 // - the layout follows the selected option (the flange boxes and the captions).
 // The events are random_user.h's, with Run and the grade lists more often than
 // other controls, from a worked section put back on screen every 50 events. `退  出` is recorded, not carried out.
@@ -19,7 +22,9 @@
 #include "soak.h"
 #include "text_helpers.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +57,53 @@ std::optional<QStringList> freshOutputs(const Form1 &form)
     return QStringList{formatGeneral(result->ysh), formatGeneral(result->ysgl),
                        formatGeneral(result->ysgy),
                        result->passed ? QStringLiteral("通过！") : QStringLiteral("未通过！")};
+}
+
+// The tab index the window's description gives the control.
+int tabIndexOf(const QWidget *control)
+{
+    for (const ControlRow<Form1Controls> &row : form1Controls()) {
+        if (control->objectName() == QString::fromUtf8(row.spec.name))
+            return row.spec.tabIndex;
+    }
+    return -1;
+}
+
+// The input a failed Run on the inputs on screen puts the focus on; null when
+// no input at fault can take it.
+QWidget *firstAtFault(const Form1 &form)
+{
+    const RunFaults faults = runFaults(form.screenInputs());
+    const BoxFlags &boxes = faults.boxes;
+    QList<QWidget *> atFault;
+    if (faults.concrete)
+        atFault << form.cbohnt;
+    for (auto [box, isAtFault] : {std::pair{form.txth, boxes.h},
+                                  {form.txtb, boxes.b},
+                                  {form.txthi, boxes.hi},
+                                  {form.txtbi, boxes.bi},
+                                  {form.txtagl, boxes.agl},
+                                  {form.txtagy, boxes.agy},
+                                  {form.txtbcl, boxes.bcl},
+                                  {form.txtbcy, boxes.bcy},
+                                  {form.txtmj, boxes.mj}}) {
+        if (isAtFault && box->isVisible())
+            atFault << box;
+    }
+    const auto first
+        = std::min_element(atFault.begin(), atFault.end(), [](const QWidget *a, const QWidget *b) {
+              return tabIndexOf(a) < tabIndexOf(b);
+          });
+    return first == atFault.end() ? nullptr : *first;
+}
+
+// Whether the focused control's whole text is selected.
+bool wholeTextSelected(QWidget *focused)
+{
+    auto *edit = qobject_cast<QLineEdit *>(focused);
+    if (auto *list = qobject_cast<ComboBox *>(focused))
+        edit = list->lineEdit();
+    return edit && edit->selectedText() == edit->text();
 }
 
 // Every so many events the user starts again from a section that computes
@@ -146,10 +198,19 @@ void Form1SoakTest::randomEvents()
             if (shown != (fresh ? QStringList() : QStringList(newRuns, failureMessage)))
                 QFAIL(failure("Each failed Run shows the message once, and only a failed Run")
                           .constData());
-            if (fresh)
+            if (fresh) {
                 ++computed;
-            else
-                ++failed;
+                continue;
+            }
+            ++failed;
+            QWidget *expected = firstAtFault(form);
+            QWidget *focused = QApplication::focusWidget();
+            if (expected ? focused != expected || !wholeTextSelected(focused)
+                         : focused != form.cmdrun)
+                QFAIL(failure(expected ? "A failed Run does not select the first input at fault"
+                                       : "A failed Run with no input at fault to take the "
+                                         "focus moved it")
+                          .constData());
             continue;
         }
         if (!shown.isEmpty())

@@ -13,11 +13,13 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,44 @@ SectionInput converted(const TypedSection &typed, int allowSteel = 185000,
                        SectionKind kind = SectionKind::rectangular)
 {
     return toSectionInput(typed, concrete20, allowSteel, kind).value();
+}
+
+// Each box's flag by the box's name, in the boxes' order.
+constexpr std::array<std::pair<const char *, bool BoxFlags::*>, 9> boxNames{{
+    {"h", &BoxFlags::h},
+    {"b", &BoxFlags::b},
+    {"hi", &BoxFlags::hi},
+    {"bi", &BoxFlags::bi},
+    {"agl", &BoxFlags::agl},
+    {"agy", &BoxFlags::agy},
+    {"bcl", &BoxFlags::bcl},
+    {"bcy", &BoxFlags::bcy},
+    {"mj", &BoxFlags::mj},
+}};
+
+// The boxes named in a text of blank-separated names ("h bcl").
+BoxFlags boxesNamed(const QString &names)
+{
+    BoxFlags flags{};
+    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto *box = std::find_if(boxNames.begin(), boxNames.end(),
+                                       [&](const auto &entry) { return name == entry.first; });
+        if (box == boxNames.end())
+            qFatal("no box named %s", qPrintable(name));
+        flags.*box->second = true;
+    }
+    return flags;
+}
+
+// The names of the boxes flagged, in the boxes' order.
+QString namesOf(const BoxFlags &flags)
+{
+    QStringList names;
+    for (const auto &[name, flag] : boxNames) {
+        if (flags.*flag)
+            names << QString::fromLatin1(name);
+    }
+    return names.join(QLatin1Char(' '));
 }
 
 template<typename Change>
@@ -71,6 +111,8 @@ private slots:
 
     void sectionStresses_data();
     void sectionStresses();
+    void noCompressiveSteel_data();
+    void noCompressiveSteel();
     void verdict_data();
     void verdict();
     void failures_data();
@@ -216,12 +258,17 @@ void StressCoreTest::conversionBeyondRange()
 }
 
 // A Run checks a section only when its values describe one: no negative value
-// in a box the section kind uses, the tensile steel inside the member.
+// in a box the section kind uses, the tensile steel inside the member, a
+// compressive bar no deeper than the tensile steel. The boxes at fault are
+// those whose values break a rule; a rule between two values is tested only
+// when neither is at fault by itself, and among the boxes whose text gave a
+// number (all but those the row names as unknown).
 void StressCoreTest::sectionValues_data()
 {
     QTest::addColumn<TypedSection>("typed");
     QTest::addColumn<SectionKind>("kind");
-    QTest::addColumn<bool>("describesSection");
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("faults");
 
     const auto with = [](TypedSection typed, auto change) {
         change(typed);
@@ -229,40 +276,109 @@ void StressCoreTest::sectionValues_data()
     };
     const auto rect = SectionKind::rectangular;
     const auto tee = SectionKind::tee;
-    QTest::newRow("worked rectangular section") << rectangularTyped << rect << true;
+    QTest::newRow("worked rectangular section") << rectangularTyped << rect << ""
+                                                << "";
     QTest::newRow("negative compressive area, rectangular")
-        << with(rectangularTyped, [](TypedSection &t) { t.agy = -5; }) << rect << false;
+        << with(rectangularTyped, [](TypedSection &t) { t.agy = -5; }) << rect << ""
+        << "agy";
     QTest::newRow("negative compressive area, unused by a T-section")
-        << with(flangeTyped, [](TypedSection &t) { t.agy = -5; }) << tee << true;
+        << with(flangeTyped, [](TypedSection &t) { t.agy = -5; }) << tee << ""
+        << "";
     QTest::newRow("negative moment")
-        << with(rectangularTyped, [](TypedSection &t) { t.mj = -100; }) << rect << false;
+        << with(rectangularTyped, [](TypedSection &t) { t.mj = -100; }) << rect << ""
+        << "mj";
     QTest::newRow("-0 moment is no negative value")
-        << with(rectangularTyped, [](TypedSection &t) { t.mj = -0.0; }) << rect << true;
+        << with(rectangularTyped, [](TypedSection &t) { t.mj = -0.0; }) << rect << ""
+        << "";
     QTest::newRow("negative flange height, T-section")
-        << with(flangeTyped, [](TypedSection &t) { t.hi = -0.15; }) << tee << false;
+        << with(flangeTyped, [](TypedSection &t) { t.hi = -0.15; }) << tee << ""
+        << "hi";
     QTest::newRow("negative flange width, unused by a rectangular section")
-        << with(rectangularTyped, [](TypedSection &t) { t.bi = -1.5; }) << rect << true;
-    QTest::newRow("negative tensile cover")
-        << with(webTyped, [](TypedSection &t) { t.bcl = -6; }) << tee << false;
+        << with(rectangularTyped, [](TypedSection &t) { t.bi = -1.5; }) << rect << ""
+        << "";
+    QTest::newRow("negative tensile cover: the cover alone")
+        << with(webTyped, [](TypedSection &t) { t.bcl = -6; }) << tee << ""
+        << "bcl";
+    QTest::newRow("negative height: the height alone")
+        << with(rectangularTyped, [](TypedSection &t) { t.h = -0.6; }) << rect << ""
+        << "h";
+    QTest::newRow("negative values in several boxes") << with(rectangularTyped,
+                                                              [](TypedSection &t) {
+                                                                  t.b = -0.3;
+                                                                  t.bcy = -4;
+                                                                  t.mj = -1;
+                                                              })
+                                                      << rect << ""
+                                                      << "b bcy mj";
     QTest::newRow("tensile cover at the member's height: h0 = 0")
-        << with(rectangularTyped, [](TypedSection &t) { t.bcl = 60; }) << rect << false;
+        << with(rectangularTyped, [](TypedSection &t) { t.bcl = 60; }) << rect << ""
+        << "h bcl";
     QTest::newRow("tensile cover beyond the member's height")
-        << with(flangeTyped, [](TypedSection &t) { t.bcl = 90; }) << tee << false;
+        << with(flangeTyped, [](TypedSection &t) { t.bcl = 90; }) << tee << ""
+        << "h bcl";
+    QTest::newRow("height without a number: the cover is not blamed")
+        << with(rectangularTyped, [](TypedSection &t) { t.h = 0; }) << rect << "h"
+        << "";
     QTest::newRow("zero width stays, for the division to fail")
-        << with(rectangularTyped, [](TypedSection &t) { t.b = 0; }) << rect << true;
-    QTest::newRow("no section: nothing is checked") << with(rectangularTyped, [](TypedSection &t) {
-        t.h = -1;
-        t.mj = -1;
-    }) << SectionKind::none << true;
+        << with(rectangularTyped, [](TypedSection &t) { t.b = 0; }) << rect << ""
+        << "";
+    QTest::newRow("no section: nothing is checked") << with(rectangularTyped,
+                                                            [](TypedSection &t) {
+                                                                t.h = -1;
+                                                                t.mj = -1;
+                                                            })
+                                                    << SectionKind::none << ""
+                                                    << "";
+
+    // h0 = 0.6 - 0.04 is 0.5599999999999999, a' = 0.57 lies below it.
+    const TypedSection below = with(rectangularTyped, [](TypedSection &t) { t.bcy = 57; });
+    QTest::newRow("compressive bar below the tensile steel") << below << rect << ""
+                                                             << "bcy";
+    QTest::newRow("compressive bar at the tensile steel, a' = h - a, above the rounded h0")
+        << with(rectangularTyped, [](TypedSection &t) { t.bcy = 56; }) << rect << ""
+        << "";
+    QTest::newRow("compressive bar a hair below the tensile steel")
+        << with(rectangularTyped, [](TypedSection &t) { t.bcy = 56.000000000001; }) << rect << ""
+        << "bcy";
+    QTest::newRow("compressive cover below the tensile steel, no compressive area")
+        << with(below, [](TypedSection &t) { t.agy = 0; }) << rect << ""
+        << "";
+    QTest::newRow("compressive cover below the tensile steel, a compressive area of -0")
+        << with(below, [](TypedSection &t) { t.agy = -0.0; }) << rect << ""
+        << "";
+    QTest::newRow("compressive cover below the tensile steel, unused by a T-section")
+        << with(flangeTyped,
+                [](TypedSection &t) {
+                    t.agy = 5;
+                    t.bcy = 90;
+                })
+        << tee << ""
+        << "";
+    QTest::newRow("compressive bar below the tensile steel of no room: the tensile cover")
+        << with(below, [](TypedSection &t) { t.bcl = 60; }) << rect << ""
+        << "h bcl";
+    QTest::newRow("compressive area without a number: its cover is not blamed")
+        << below << rect << "agy"
+        << "";
+    QTest::newRow("flange narrower than the rib is a section")
+        << with(webTyped, [](TypedSection &t) { t.bi = 0.2; }) << tee << ""
+        << "";
 }
 
 void StressCoreTest::sectionValues()
 {
     QFETCH(TypedSection, typed);
     QFETCH(SectionKind, kind);
-    QFETCH(bool, describesSection);
+    QFETCH(QString, unknown);
+    QFETCH(QString, faults);
 
-    QCOMPARE(toSectionInput(typed, concrete20, 185000, kind).has_value(), describesSection);
+    const BoxFlags unknownBoxes = boxesNamed(unknown);
+    BoxFlags known{};
+    for (const auto &[name, flag] : boxNames)
+        known.*flag = !(unknownBoxes.*flag);
+    QCOMPARE(namesOf(sectionFaults(typed, kind, known)), namesOf(boxesNamed(faults)));
+    if (unknown.isEmpty())
+        QCOMPARE(toSectionInput(typed, concrete20, 185000, kind).has_value(), faults.isEmpty());
 }
 
 // The worked sections, then sections whose moment puts a stress within a bit or
@@ -284,6 +400,19 @@ void StressCoreTest::sectionStresses_data()
         << flangeTyped << 210000 << SectionKind::tee << 4394.935 << 212135.585 << 0.0 << false;
     QTest::newRow("T-section, axis in the web, passes")
         << webTyped << 185000 << SectionKind::tee << 8070.359 << 161669.561 << 0.0 << true;
+    // A flange narrower than the rib: a section narrow at its top, computed by
+    // the same formulas, with a deeper axis than the rectangle of the rib's width.
+    QTest::newRow("T-section, flange narrower than the rib")
+        << TypedSection{.h = 0.6,
+                        .b = 0.3,
+                        .hi = 0.1,
+                        .bi = 0.2,
+                        .agl = 20,
+                        .agy = 0,
+                        .bcl = 4,
+                        .bcy = 0,
+                        .mj = 100}
+        << 185000 << SectionKind::tee << 7707.474 << 105952.742 << 0.0 << true;
 
     // Evaluated the other way (power against products) each cube moves the floored
     // concrete stress by a thousandth: to 4455.014, 6273.998, 10410.89 and 14959.098.
@@ -352,6 +481,52 @@ void StressCoreTest::sectionStresses()
     QCOMPARE(result->passed, passed);
 }
 
+// A rectangular section without compressive reinforcement has no bar to
+// stress: sigma's is 0 and passes, wherever its cover lies. The neutral axis
+// and the other two stresses stay as the formulas give them.
+void StressCoreTest::noCompressiveSteel_data()
+{
+    QTest::addColumn<TypedSection>("typed");
+    QTest::addColumn<double>("ysh");
+    QTest::addColumn<double>("ysgl");
+
+    // 50号 (n 8, 20000 kPa) and Ⅰ级 (135000 kPa), 100 cm2 of tensile steel:
+    // at the cover 0 sigma's would be 140036.146, above the allowable.
+    const TypedSection heavy{
+        .h = 0.6, .b = 0.3, .hi = 0, .bi = 0, .agl = 100, .agy = 0, .bcl = 4, .bcy = 0, .mj = 400};
+    QTest::newRow("no compressive area, no cover") << heavy << 17504.518 << 89647.699;
+    TypedSection minusZero = heavy;
+    minusZero.agy = -0.0;
+    QTest::newRow("a compressive area of -0") << minusZero << 17504.518 << 89647.699;
+    // Below the axis sigma's would be negative, below the tensile steel too.
+    TypedSection deepCover = heavy;
+    deepCover.bcy = 57;
+    QTest::newRow("a cover below the tensile steel") << deepCover << 17504.518 << 89647.699;
+}
+
+void StressCoreTest::noCompressiveSteel()
+{
+    QFETCH(TypedSection, typed);
+    QFETCH(double, ysh);
+    QFETCH(double, ysgl);
+
+    const std::optional<SectionInput> input
+        = toSectionInput(typed, {20000, 8}, 135000, SectionKind::rectangular);
+    QVERIFY(input.has_value());
+    const std::optional<SectionResult> result
+        = computeSectionStresses(*input, SectionKind::rectangular);
+    QVERIFY(result.has_value());
+    COMPARE_EXACT(result->ysh, ysh);
+    COMPARE_EXACT(result->ysgl, ysgl);
+    COMPARE_EXACT(result->ysgy, 0.0);
+    QVERIFY(!std::signbit(result->ysgy));
+    QVERIFY(result->passed);
+    const std::optional<SectionWorking> working
+        = computeSectionWorking(*input, SectionKind::rectangular);
+    QVERIFY(working.has_value());
+    COMPARE_EXACT(working->sigmaSPrime, 0.0);
+}
+
 // The verdict compares the floored stresses, equality passes, and the one steel
 // allowable bounds both steel stresses.
 void StressCoreTest::verdict_data()
@@ -378,12 +553,12 @@ void StressCoreTest::verdict_data()
         << changed(deepAxis, [](SectionInput &s) { s.allowSteel = 28410.739; }) << true;
     QTest::newRow("compressive steel stress alone above the steel allowable fails")
         << changed(deepAxis, [](SectionInput &s) { s.allowSteel = 28410.738; }) << false;
-    // No compressive steel, and its cover of 1 m lies below the axis: sigma's is
-    // -232757.64, larger in size than the allowable, and still passes.
-    QTest::newRow("negative compressive steel stress passes whatever its size") << changed(
+    // The compressive cover of 0.3 m lies below the axis: sigma's is
+    // -23662.578, sigma s 99936.639, and a negative stress passes.
+    QTest::newRow("negative compressive steel stress passes") << changed(
         worked, [](SectionInput &s) {
-            s.agy = 0;
-            s.bcy = 1.0;
+            s.bcy = 0.3;
+            s.allowSteel = 99936.639;
         }) << true;
 }
 

@@ -66,6 +66,6 @@ int main(int argc, char *argv[])
     const std::optional<CheckedRun> run = checkSection(screen);
     if (!run)
         return 1;
-    printTo(kelvaneSheet(*run, made), folder.filePath(QStringLiteral("sheet-kelvane.pdf")));
+    printTo(kelvaneSheet(*run, made, screen), folder.filePath(QStringLiteral("sheet-kelvane.pdf")));
     return 0;
 }
