@@ -7,9 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyleOptionButton>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -27,6 +30,18 @@ namespace {
 // and its cursor takes one more.
 constexpr int lineMargin = 2;
 constexpr int cursorWidth = 1;
+
+// A box's context menu: the standard entries of its line edit, then the
+// window's own actions.
+void showBoxMenu(QLineEdit *edit, const QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    if (const QList<QAction *> actions = edit->window()->actions(); !actions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions);
+    }
+    menu->exec(event->globalPos());
+}
 
 } // namespace
 
@@ -144,6 +159,11 @@ void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    showBoxMenu(this, event);
 }
 
 Label::Label(QWidget *parent)
@@ -374,6 +394,12 @@ void ComboBox::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void ComboBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The text field leaves its requests to the box (Qt sets it so).
+    showBoxMenu(lineEdit(), event);
+}
+
 void ComboBox::showPopup()
 {
     QComboBox::showPopup();
@@ -400,6 +426,24 @@ void OptionButton::focusInEvent(QFocusEvent *event)
 {
     QRadioButton::focusInEvent(event);
     focusArrives();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            event->ignore();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QRadioButton::keyPressEvent(event);
 }
 
 void OptionButton::resizeEvent(QResizeEvent *event)

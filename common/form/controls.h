@@ -54,7 +54,8 @@ private:
     FontFitting fitting_;
 };
 
-// A single-line text box (a TextLine of its own).
+// A single-line text box (a TextLine of its own). Its context menu is the
+// standard one of a line edit, then the window's own actions.
 class TextBox : public TextLine
 {
     Q_OBJECT
@@ -64,6 +65,9 @@ public:
 
     // Shows the text from its start.
     void setText(const QString &text);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
 // A label. Its caption is narrowed where it is wider than the part of the label
@@ -129,6 +133,8 @@ private:
 // - No inline completion, no inserted entries; Enter and leaving the box pick
 //   nothing; the wheel over a box without the focus changes nothing.
 // - Its text field is a TextLine: whole, from its start, without the focus.
+// - Its context menu, also over its text, is the standard one of its text
+//   field, then the window's own actions.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -160,6 +166,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void pick(int index);
@@ -170,7 +177,8 @@ private:
 
 // An option button: one of an exclusive group within its container. It becomes
 // selected when it receives the focus while not selected; click() is raised
-// whenever it becomes selected (mouse, arrow keys, focus or code).
+// whenever it becomes selected (mouse, arrow keys, focus or code). It leaves
+// the arrow keys to its window, which knows the group's order.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -188,6 +196,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -5,11 +5,8 @@
 
 #include "controls.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QInputMethod>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -42,12 +39,6 @@ FocusRules::FocusRules(QWidget *form, QVector<QWidget *> tabStops)
 {
     for (qsizetype i = 1; i < tabStops_.size(); ++i)
         QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
-    qApp->installEventFilter(this);
-}
-
-FocusRules::~FocusRules()
-{
-    qApp->removeEventFilter(this);
 }
 
 void FocusRules::setValidator(QWidget *control, Validator validator)
@@ -179,47 +170,12 @@ bool FocusRules::validateLeaving(QWidget *target)
     return !cancel;
 }
 
-bool FocusRules::eventFilter(QObject *watched, QEvent *event)
+bool FocusRules::mayPressAt(QPoint windowPos)
 {
     if (validating_)
-        return false;
-
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (watched != form_->windowHandle())
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        QWidget *target = focusTargetAt(mouse->position().toPoint());
-        if (!target || stopOf(target) == stopOf(form_->focusWidget()))
-            return false;
-        return !validateLeaving(target);
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != form_ || widget != form_->focusWidget()
-            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            focusNext(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            if (auto *option = qobject_cast<OptionButton *>(widget)) {
-                moveInGroup(option, key->key() == Qt::Key_Down || key->key() == Qt::Key_Right);
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-    default:
-        return false;
-    }
+        return true;
+    QWidget *target = focusTargetAt(windowPos);
+    if (!target || stopOf(target) == stopOf(form_->focusWidget()))
+        return true;
+    return validateLeaving(target);
 }

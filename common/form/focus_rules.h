@@ -9,9 +9,9 @@
 //   else (a pressed button's Click does not run, a combo box's list does not
 //   open). An input method's open composition is committed first, so that
 //   Validate sees the text the control keeps. Qt cannot cancel a focus change
-//   once it has happened, so the rules
-//   sit in an application-level event filter that sees the mouse press at the
-//   window and the key press at the focus widget before Qt moves the focus.
+//   once it has happened, so the form asks first: for Tab and Shift+Tab from
+//   its focusNextPrevChild, for a mouse press from a filter on its window,
+//   which sees the press before Qt moves the focus.
 // - Tab order: Tab and Shift+Tab visit the tab stops in their order, skipping
 //   hidden and disabled ones; an exclusive group of option buttons is one stop,
 //   entered at its selected option; the arrow keys move round the group,
@@ -36,7 +36,6 @@ public:
     using Validator = std::function<void(bool &cancel)>;
 
     FocusRules(QWidget *form, QVector<QWidget *> tabStops);
-    ~FocusRules() override;
 
     void setValidator(QWidget *control, Validator validator);
 
@@ -54,7 +53,14 @@ public:
     // rejects, its message has shown and the control keeps the focus.
     bool validateFocused();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A mouse press at this place of the window is about to move the focus:
+    // false when the control it leaves rejects its text, and the press must
+    // then do nothing else.
+    bool mayPressAt(QPoint windowPos);
+
+    // Moves from the option to the next (or previous) one of its group, as the
+    // arrow keys do.
+    void moveInGroup(OptionButton *option, bool forward);
 
 private:
     bool canStop(QWidget *stop) const;
@@ -64,7 +70,6 @@ private:
     // before the focus goes to `target`. True when the move may go ahead.
     bool validateLeaving(QWidget *target);
     void giveFocus(QWidget *stop, Qt::FocusReason reason);
-    void moveInGroup(OptionButton *option, bool forward);
 
     QWidget *form_;
     QVector<QWidget *> tabStops_;

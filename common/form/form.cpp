@@ -3,9 +3,15 @@
 
 #include "form.h"
 
+#include "controls.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 Form::Form(const WindowSettings &window, EndProgram endProgram)
     : endProgram_(std::move(endProgram))
@@ -13,6 +19,7 @@ Form::Form(const WindowSettings &window, EndProgram endProgram)
     setObjectName(QString::fromUtf8(window.name));
     setWindowTitle(QString::fromUtf8(window.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -36,11 +43,78 @@ void Form::createFocusRules(QVector<QWidget *> tabStops)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window's handle exists from the first show on; installing again is
+    // no second filter.
+    windowHandle()->installEventFilter(this);
     if (!shownBefore_) {
         shownBefore_ = true;
         // Show the focus mark from the start, not only after the first key.
         setAttribute(Qt::WA_KeyboardFocusChange);
         focusRules_->focusFirst();
+    }
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    focusRules_->focusNext(next);
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // The keys a control left to its window. The arrow keys move round a group
+    // of options.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    auto *option = qobject_cast<OptionButton *>(focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (option && plain) {
+            focusRules_->moveInGroup(option,
+                                     event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
+            return;
+        }
+        break;
+    case Qt::Key_Menu:
+    case Qt::Key_F10: {
+        // The Menu key asks for the context menu; so does Shift+F10. Where the
+        // window system has already asked for it with this key, nothing more.
+        const Qt::KeyboardModifiers asking
+            = event->key() == Qt::Key_Menu ? Qt::NoModifier : Qt::ShiftModifier;
+        if (event->modifiers() != asking)
+            break;
+        if (keyboardMenuTime_ == 0 || event->timestamp() != keyboardMenuTime_) {
+            QWidget *widget = focusWidget() ? focusWidget() : this;
+            const QPoint centre = widget->rect().center();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, centre,
+                                      widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &request);
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != windowHandle())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return !focusRules_->mayPressAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+    case QEvent::ContextMenu:
+        if (const auto *request = static_cast<QContextMenuEvent *>(event);
+            request->reason() == QContextMenuEvent::Keyboard)
+            keyboardMenuTime_ = request->timestamp();
+        return false;
+    default:
+        return false;
     }
 }
 

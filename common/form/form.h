@@ -5,6 +5,11 @@
 // description, and the focus rules of FocusRules. The program's form class
 // derives from Form and from the window's controls struct, so that its handlers
 // name each control by its own name; its constructor creates the controls.
+//
+// The window's own actions (QWidget::addAction) are its context menu, which a
+// right click on a free place, a label or a frame opens, as do the Menu key and
+// Shift+F10 on a control without a menu of its own; the boxes list them after
+// their standard entries.
 #pragma once
 
 #include "focus_rules.h"
@@ -40,6 +45,9 @@ protected:
     void endProgram() { endProgram_(); }
 
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createFocusRules(QVector<QWidget *> tabStops);
@@ -47,6 +55,8 @@ private:
     FocusRules *focusRules_ = nullptr;
     EndProgram endProgram_;
     bool shownBefore_ = false;
+    // When the window system last asked for a context menu from the keyboard.
+    ulong keyboardMenuTime_ = 0;
 };
 
 // Quits the application's event loop.

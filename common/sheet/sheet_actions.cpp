@@ -3,16 +3,10 @@
 
 #include "sheet_actions.h"
 
-#include "controls.h"
-
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -21,25 +15,11 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QValidator>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-// The line edit whose standard context menu the widget shows: a text box's
-// own, or an editable list's.
-QLineEdit *editOf(QWidget *widget)
-{
-    if (auto *box = qobject_cast<TextBox *>(widget))
-        return box;
-    if (auto *combo = qobject_cast<ComboBox *>(widget))
-        return combo->lineEdit();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget);
-        edit && qobject_cast<ComboBox *>(edit->parentWidget()))
-        return edit;
-    return nullptr;
-}
 
 // The preview as tall as the screen allows, a whole page in view, and wide
 // enough for the page and for the whole tool bar, Print included.
@@ -72,12 +52,12 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
     }
     connect(copy_, &QAction::triggered, this, &SheetActions::copySheet);
     connect(print_, &QAction::triggered, this, &SheetActions::printSheetWithPreview);
-    qApp->installEventFilter(this);
 }
 
 SheetActions::~SheetActions()
 {
-    qApp->removeEventFilter(this);
+    // The preview goes before the printer it draws on.
+    delete preview_;
 }
 
 void SheetActions::setAvailable(bool available)
@@ -99,71 +79,34 @@ void SheetActions::copySheet()
 
 void SheetActions::printSheetWithPreview()
 {
-    const std::optional<CalculationSheet> sheet = provider_();
+    std::optional<CalculationSheet> sheet = provider_();
     if (!sheet)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(sheet->title);
-    QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(sheet->title);
-    fitPreview(&preview);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet](QPrinter *target) { printSheet(*sheet, target); });
-    preview.exec();
-}
-
-QMenu *SheetActions::menuFor(QWidget *widget)
-{
-    if (QLineEdit *edit = editOf(widget)) {
-        QMenu *menu = edit->createStandardContextMenu();
-        menu->addSeparator();
-        menu->addAction(copy_);
-        menu->addAction(print_);
-        return menu;
+    previewed_ = std::move(sheet);
+    if (!preview_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        preview_ = new QPrintPreviewDialog(printer_.get(), window_);
+        connect(preview_, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter *target) { printSheet(*previewed_, target); });
+    } else if (auto *pages = preview_->findChild<QPrintPreviewWidget *>()) {
+        // Shown again: drawn again, from its first page.
+        pages->updatePreview();
+        pages->setCurrentPage(1);
     }
-    if (widget == window_ || qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget)) {
-        auto *menu = new QMenu(window_);
-        menu->addAction(copy_);
-        menu->addAction(print_);
-        return menu;
+    printer_->setDocName(previewed_->title);
+    preview_->setWindowTitle(previewed_->title);
+    fitPreview(preview_);
+    preview_->exec();
+    // Each time the preview lays out its pages, Qt gives its page-number box a
+    // new validator and leaves the old ones to the box's end: they go now.
+    for (QLineEdit *edit : preview_->findChildren<QLineEdit *>()) {
+        for (QValidator *validator :
+             edit->findChildren<QValidator *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (validator != edit->validator())
+                delete validator;
+        }
     }
-    return nullptr;
-}
-
-bool SheetActions::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != window_)
-        return false;
-
-    if (event->type() == QEvent::ContextMenu) {
-        auto *request = static_cast<QContextMenuEvent *>(event);
-        const std::unique_ptr<QMenu> menu(menuFor(widget));
-        if (!menu)
-            return false;
-        if (request->reason() == QContextMenuEvent::Keyboard)
-            keyboardMenuTime_ = request->timestamp();
-        menu->exec(request->globalPos());
-        return true;
-    }
-
-    // The Menu key asks for the context menu; so does Shift+F10. Where the
-    // window system has already asked for it with this key, nothing more.
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
-        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-        if (!(menuKey || shiftF10) || widget != QApplication::focusWidget())
-            return false;
-        if (keyboardMenuTime_ != 0 && key->timestamp() == keyboardMenuTime_)
-            return true;
-        const QPoint centre = widget->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
-        QApplication::sendEvent(widget, &request);
-        return true;
-    }
-    return false;
 }
 
 void printSheet(const CalculationSheet &sheet, QPrinter *printer)

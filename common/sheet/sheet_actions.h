@@ -7,27 +7,31 @@
 // opens a print preview, from which the user prints it or, through the print
 // dialog, saves it as a PDF. Nothing is written anywhere else.
 //
-// Both are in the window's context menu, which a right click on a free place
-// of the window or on a label opens, as do the Menu key and Shift+F10; the
-// text boxes' and lists' own context menus list them after their standard
-// entries. The print system is touched only when the preview opens.
+// Both are actions of the window, and so in its context menu and after the
+// standard entries of the boxes' own menus (Form). The print system is touched
+// only when the preview first opens; the window keeps that one preview and
+// shows it again, with the sheet of the moment: a new preview each time would
+// leave its toolbar's icons behind in Qt's pixmap cache.
 #pragma once
 
 #include "calculation_sheet.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
-class QLineEdit;
-class QMenu;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
 class SheetActions : public QObject
 {
+    Q_OBJECT
+
 public:
     // The sheet of this moment, or none when it cannot be made now (the
     // provider has told the user why).
@@ -42,21 +46,19 @@ public:
     // Whether there is a sheet at all; without one both entries are disabled.
     void setAvailable(bool available);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void copySheet();
     void printSheetWithPreview();
-    // The menu for a context-menu request at the widget: a box's own menu with
-    // the two entries after its standard ones, or the window's; null where the
-    // request passes on to the widget's container.
-    QMenu *menuFor(QWidget *widget);
 
     QWidget *window_;
     Provider provider_;
     QAction *copy_;
     QAction *print_;
-    ulong keyboardMenuTime_ = 0;
+    // The preview, a child of the window, made when first asked for; it prints
+    // on the printer and draws the sheet it was last asked for.
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<QPrintPreviewDialog> preview_;
+    std::optional<CalculationSheet> previewed_;
 };
 
 // Prints the sheet, A4, in the default font (the preview and a test's PDF).

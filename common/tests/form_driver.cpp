@@ -50,9 +50,32 @@ void commitComposition(QWidget *target, const QString &text)
     QApplication::sendEvent(target, &event);
 }
 
+namespace {
+
+// Waits for the window to become active, without qWaitForWindowActive's wait
+// for a window that stays at the position (0, 0).
+bool waitForActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+} // namespace
+
+void FormDriver::waitUntilActive() const
+{
+    if (form_)
+        waitForActive(form_);
+}
+
 void FormDriver::clickListArrow(ComboBox *box) const
 {
     click(box, QPoint(box->width() - 4, box->height() / 2));
+}
+
+void FormDriver::click(QWidget *target, QPoint at) const
+{
+    waitUntilActive();
+    clickThroughWindow(form_, target, at);
 }
 
 bool FormDriver::type(QWidget *box, const QString &text) const
@@ -104,11 +127,13 @@ void FormDriver::pickByKeyboard(ComboBox *box, int index) const
 
 void FormDriver::tab() const
 {
+    waitUntilActive();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
 void FormDriver::backtab() const
 {
+    waitUntilActive();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
@@ -320,10 +345,19 @@ std::optional<MenuShown> readContextMenu(const std::function<void()> &open,
         for (const Qt::Key key : keys)
             QTest::keyClick(menu, key);
     });
+    QWidget *active = QApplication::activeWindow();
     reader.start();
     open();
     // A menu that did not close by the keys is closed here.
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    // The window system gives the activation back when the menu closes; where
+    // the menu's own activation came in after it closed, the activation stays
+    // with the closed menu. The window asks for it again, as a window manager
+    // gives it back, and the menu is done once the window has it.
+    if (active) {
+        active->activateWindow();
+        waitForActive(active);
+    }
     return shown;
 }

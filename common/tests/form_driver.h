@@ -96,7 +96,8 @@ struct MenuShown {
 
 // Asks for a context menu by `open` (a right click, a key), reads the menu
 // that opens, then sends it the keys (Escape by default, which closes it).
-// Empty when no menu opened.
+// Empty when no menu opened. Returns once the window that was active before is
+// active again.
 std::optional<MenuShown> readContextMenu(const std::function<void()> &open,
                                          const QList<Qt::Key> &keys = {Qt::Key_Escape});
 
@@ -114,7 +115,9 @@ T *controlNamed(QWidget *form, const char *name, int index = -1)
 }
 
 // A user at the form: every action goes where a user's would, the clicks
-// through the window, the keys to the control that has the focus.
+// through the window, the keys to the control that has the focus. Each action
+// starts when the form is the active window, as a user's does (a menu or a
+// message box that just closed gives the activation back a little later).
 class FormDriver
 {
 public:
@@ -123,7 +126,7 @@ public:
     {
     }
 
-    void click(QWidget *target, QPoint at = {}) const { clickThroughWindow(form_, target, at); }
+    void click(QWidget *target, QPoint at = {}) const;
     // A click on the drop-down arrow at the right end of the box.
     void clickListArrow(ComboBox *box) const;
     // Clicks into the box and types the text over all it holds (an empty text
@@ -141,6 +144,8 @@ public:
     void backtab() const;
 
 private:
+    void waitUntilActive() const;
+
     QWidget *form_;
 };
 
