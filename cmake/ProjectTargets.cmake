@@ -42,13 +42,24 @@ function(add_project_program name)
   endif()
 endfunction()
 
-# A QtTest program registered with CTest. It links what it tests (LIBRARIES)
-# and Qt Test; LABELS and ENVIRONMENT are those of the test. With RUNS, the
-# program is registered once for each "SUFFIX=VARIABLE=VALUE" entry, as
-# NAME_SUFFIX, with that variable set (several: "SUFFIX=A=1,B=2").
-#   add_project_test(NAME SOURCES... [LIBRARIES...] [LABELS...] [ENVIRONMENT...] [RUNS...])
+# The labels of the project's tests, so that `ctest -L core` runs one kind:
+#   core       the cores, the text helpers and the sheets, without a window (a second)
+#   form       the windows and the form layer driven as a user drives them
+#   soak       many random or repeated events through a window
+#   packaging  the shipped files: images, desktop entries, metadata, packages
+set(PROJECT_TEST_LABELS core form soak packaging)
+
+# A QtTest program registered with CTest under its LABEL, one of
+# PROJECT_TEST_LABELS. It links what it tests (LIBRARIES) and Qt Test;
+# ENVIRONMENT is that of the test. With RUNS, the program is registered once
+# for each "SUFFIX=VARIABLE=VALUE" entry, as NAME_SUFFIX, with that variable set
+# (several: "SUFFIX=A=1,B=2").
+#   add_project_test(NAME LABEL label SOURCES... [LIBRARIES...] [ENVIRONMENT...] [RUNS...])
 function(add_project_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT;RUNS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBRARIES;ENVIRONMENT;RUNS")
+  if(NOT arg_LABEL IN_LIST PROJECT_TEST_LABELS)
+    message(FATAL_ERROR "add_project_test(${name}): LABEL is one of ${PROJECT_TEST_LABELS}")
+  endif()
   add_project_executable(${name} SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} Qt6::Test)
   set(tests "")
   if(arg_RUNS)
@@ -67,9 +78,7 @@ function(add_project_test name)
     list(APPEND tests ${name})
   endif()
   foreach(test IN LISTS tests)
-    if(arg_LABELS)
-      set_tests_properties(${test} PROPERTIES LABELS "${arg_LABELS}")
-    endif()
+    set_tests_properties(${test} PROPERTIES LABELS ${arg_LABEL})
     if(arg_ENVIRONMENT)
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
     endif()

@@ -12,15 +12,21 @@ const DesignCode *findDesignCode(int code)
     return nullptr;
 }
 
-const SoilCoefficients *findSoilCoefficients(int code, int soilClass)
+const SoilClass *findSoilClass(int soilClass)
 {
-    if (!findDesignCode(code))
-        return nullptr;
     for (const SoilClass &row : soilClasses) {
         if (row.soilClass == soilClass)
-            return &row.byCode[static_cast<std::size_t>(code - 1)];
+            return &row;
     }
     return nullptr;
+}
+
+const SoilCoefficients *findSoilCoefficients(int code, int soilClass)
+{
+    const SoilClass *row = findSoilClass(soilClass);
+    if (!findDesignCode(code) || !row)
+        return nullptr;
+    return &row->byCode[static_cast<std::size_t>(code - 1)];
 }
 
 BearingInputs defaultInputs()

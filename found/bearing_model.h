@@ -65,6 +65,9 @@ inline constexpr SoilCoefficients noSoilClass{"0.0", "1.0", 0.0, 1.0};
 // The code's row, or nullptr for a code other than 1 and 2.
 const DesignCode *findDesignCode(int code);
 
+// The row of a class 1 to 9, or nullptr.
+const SoilClass *findSoilClass(int soilClass);
+
 // The coefficients of a class 1 to 9 under code 1 or 2, or nullptr.
 const SoilCoefficients *findSoilCoefficients(int code, int soilClass);
 

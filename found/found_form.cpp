@@ -14,11 +14,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // Every message the form shows, all under one title.
 constexpr struct {
     std::string_view title = "提示";
@@ -74,7 +69,7 @@ FoundForm::FoundForm(EndProgram endProgram)
 
 void FoundForm::tell(std::string_view message)
 {
-    showMessage(text(message), text(messages.title), MessageIcon::none);
+    showMessage(utf8(message), utf8(messages.title), MessageIcon::none);
 }
 
 int FoundForm::selectedCode() const
@@ -97,8 +92,8 @@ FoundSheetInputs FoundForm::sheetInputs() const
 
 void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
 {
-    altab->setText(text(coefficients.etaBText));
-    altad->setText(text(coefficients.etaDText));
+    altab->setText(utf8(coefficients.etaBText));
+    altad->setText(utf8(coefficients.etaDText));
 }
 
 void FoundForm::Calculate()
@@ -110,7 +105,7 @@ void FoundForm::Calculate()
 QString shownDesignValue(double value, const TextLine &box)
 {
     const QString figure = std::isfinite(value) ? formatFixed(value, 1) : QString();
-    return !figure.isEmpty() && box.wouldShowWhole(figure) ? figure : text(outOfRangeText);
+    return !figure.isEmpty() && box.wouldShowWhole(figure) ? figure : utf8(outOfRangeText);
 }
 
 void FoundForm::Form_Load()
@@ -127,7 +122,7 @@ void FoundForm::Form_Load()
 void FoundForm::SelCode_Click()
 {
     if (const DesignCode *code = findDesignCode(selectedCode())) {
-        CurrFomul->setText(text(code->formulaText));
+        CurrFomul->setText(utf8(code->formulaText));
         inputs_.d0 = code->d0;
     } else {
         tell(messages.noCode);
@@ -135,7 +130,7 @@ void FoundForm::SelCode_Click()
     showCoefficients(noSoilClass);
     inputs_.etaB = noSoilClass.etaB;
     inputs_.etaD = noSoilClass.etaD;
-    SelSubsoil->setText(text(soilPrompt));
+    SelSubsoil->setText(utf8(soilPrompt));
     Calculate();
 }
 

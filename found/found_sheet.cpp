@@ -9,16 +9,6 @@
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString text(std::string_view utf8Text)
-{
-    return QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
-}
-
 // An input or a table value: the shortest text that reads back.
 QString number(double value)
 {
@@ -61,6 +51,17 @@ QString kPa(double value)
     return std::isfinite(value) ? figure(value) + utf8(" kPa") : utf8("超出计算范围");
 }
 
+// The depth box shows a number below d0 and the depth stored is d0 itself: a
+// depth picked below the code's minimum, taken as the minimum.
+bool depthTakenAsD0(const FoundSheetInputs &in)
+{
+    const BearingInputs &s = in.stored;
+    if (!isNumericText(in.depthText))
+        return false;
+    const double shown = toNumber(in.depthText);
+    return shown != s.d && shown < s.d0 && s.d == s.d0;
+}
+
 } // namespace
 
 CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
@@ -70,8 +71,8 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
 
     SheetSection code{utf8("设计规范"), {}};
     if (const DesignCode *row = findDesignCode(in.code)) {
-        code.rows << SheetRow{utf8("规范"), text(row->listText), {}}
-                  << SheetRow{utf8("公式"), text(row->formulaText), {}};
+        code.rows << SheetRow{utf8("规范"), utf8(row->listText), {}}
+                  << SheetRow{utf8("公式"), utf8(row->formulaText), {}};
     } else {
         code.rows << SheetRow{utf8("规范"), utf8("未选择"), utf8("最小埋深沿用上次所选规范的值")};
     }
@@ -79,19 +80,15 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
     sheet.sections << code;
 
     SheetSection soil{utf8("基础持力层"), {}};
-    const SoilClass *soilRow = nullptr;
-    for (const SoilClass &row : soilClasses) {
-        if (row.soilClass == in.soilClass)
-            soilRow = &row;
-    }
+    const SoilClass *soilRow = findSoilClass(in.soilClass);
     // The coefficients in one form in the rows and in the formula: the table's
     // texts for a chosen class, as the window shows them.
     const SoilCoefficients *coefficients = findSoilCoefficients(in.code, in.soilClass);
     const bool chosen = soilRow && coefficients;
-    const QString etaB = chosen ? text(coefficients->etaBText) : number(s.etaB);
-    const QString etaD = chosen ? text(coefficients->etaDText) : number(s.etaD);
+    const QString etaB = chosen ? utf8(coefficients->etaBText) : number(s.etaB);
+    const QString etaD = chosen ? utf8(coefficients->etaDText) : number(s.etaD);
     if (chosen)
-        soil.rows << SheetRow{utf8("土类"), text(soilRow->listText), {}};
+        soil.rows << SheetRow{utf8("土类"), utf8(soilRow->listText), {}};
     else
         soil.rows << SheetRow{utf8("土类"), utf8("未选择"), utf8("按下列系数计算")};
     soil.rows << SheetRow{utf8("宽度修正系数 ηb"), etaB, {}}
@@ -107,11 +104,10 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
                             entered != b ? utf8("宽度修正只计 3～6 m，按 %1 m 计").arg(number(b))
                                          : QString()};
     QString depthRemark;
-    const double shownDepth = toNumber(in.depthText);
     if (s.d < s.d0)
         depthRemark = utf8("低于最小埋深 d0（更换规范后未重新输入），深度修正项为负");
-    else if (isNumericText(in.depthText) && shownDepth != s.d && shownDepth < s.d0 && s.d == s.d0)
-        depthRemark = utf8("所选 %1 m 低于最小埋深，按 d0 计").arg(number(shownDepth));
+    else if (depthTakenAsD0(in))
+        depthRemark = utf8("所选 %1 m 低于最小埋深，按 d0 计").arg(number(toNumber(in.depthText)));
     inputs.rows << SheetRow{utf8("基础埋深 d"), withUnit(s.d, "m"), depthRemark};
     inputs.rows << SheetRow{utf8("基底以下土的重度 γ"), withUnit(s.gamma, "kN/m3"), {}};
     inputs.rows << SheetRow{utf8("基底以上土的加权平均重度 γ0"), withUnit(s.gamma0, "kN/m3"), {}};

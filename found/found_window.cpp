@@ -5,7 +5,11 @@
 
 #include "bearing_model.h"
 
-const WindowSettings foundWindow{"found", "Bearvane", 6780, 3030, false};
+const WindowSettings foundWindow{.name = "found",
+                                 .caption = "Bearvane",
+                                 .clientWidth = 6780,
+                                 .clientHeight = 3030,
+                                 .sizable = false};
 
 namespace {
 

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The message of a failed Run, its title, and the two verdicts.
 constexpr struct {
     std::string_view title = "问题提示";
@@ -76,9 +71,9 @@ ScreenInputs Form1::screenInputs() const
 void Form1::Form_Load()
 {
     for (const ConcreteGrade &grade : concreteGrades)
-        cbohnt->addEntry(text(grade.name), 0);
+        cbohnt->addEntry(utf8(grade.name), 0);
     for (const SteelGrade &grade : steelGrades)
-        cbogj->addEntry(text(grade.name), 0);
+        cbogj->addEntry(utf8(grade.name), 0);
 }
 
 void Form1::optjx_Click()
@@ -104,7 +99,7 @@ void Form1::cmdrun_Click()
     const ScreenInputs screen = screenInputs();
     const std::optional<CheckedRun> run = checkSection(screen);
     if (!run) {
-        showMessage(text(texts.runFailed), text(texts.title), MessageIcon::information);
+        showMessage(utf8(texts.runFailed), utf8(texts.title), MessageIcon::information);
         focusFirstFault(runFaults(screen));
         return;
     }
@@ -112,7 +107,7 @@ void Form1::cmdrun_Click()
     txtysh->setText(formatGeneral(result.ysh));
     txtysgl->setText(formatGeneral(result.ysgl));
     txtysgy->setText(formatGeneral(result.ysgy));
-    txtjg->setText(text(result.passed ? texts.passed : texts.failed));
+    txtjg->setText(utf8(result.passed ? texts.passed : texts.failed));
     sheetRun_ = run;
     sheetRunTime_ = QDateTime::currentDateTime();
     sheet_->setAvailable(true);

@@ -3,7 +3,11 @@
 
 #include "form1_window.h"
 
-const WindowSettings form1Window{"Form1", "Durvane", 5325, 4545, true};
+const WindowSettings form1Window{.name = "Form1",
+                                 .caption = "Durvane",
+                                 .clientWidth = 5325,
+                                 .clientHeight = 4545,
+                                 .sizable = true};
 
 namespace {
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 // An input or a table value: the shortest text that reads back.
 QString number(double value)
 {

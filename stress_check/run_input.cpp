@@ -55,7 +55,10 @@ Reading readBoxes(const ScreenInputs &screen)
         reading.known.*box.flag = number->found || (box.emptyIsZero && text.isEmpty());
         // A used box says a number: empty, blank or with no number at its start
         // it says none, and a typing slip must not pass as a section (a text
-        // without a number would read as 0).
+        // without a number would read as 0). This departs on purpose from
+        // reading every box as its leading number: the Run fails instead, with
+        // the focus on that box. Only the compressive area and cover may be
+        // left empty, for no compressive steel.
         reading.unreadable.*box.flag = used.*box.flag && !(reading.known.*box.flag);
     }
     return reading;
@@ -109,8 +112,19 @@ std::optional<CheckedRun> checkSection(const ScreenInputs &screen)
         = toSectionInput(*typed, concreteOf(screen), allowSteelOf(screen), screen.kind);
     if (!input)
         return std::nullopt;
-    const std::optional<SectionResult> result = computeSectionStresses(*input, screen.kind);
+    // Without a section kind nothing is computed, and the result is that of no
+    // section; otherwise it is the working's, floored.
+    if (screen.kind == SectionKind::none) {
+        const std::optional<SectionResult> result = computeSectionStresses(*input, screen.kind);
+        if (!result)
+            return std::nullopt;
+        return CheckedRun{screen, *typed, *input, std::nullopt, *result};
+    }
+    const std::optional<SectionWorking> working = computeSectionWorking(*input, screen.kind);
+    if (!working)
+        return std::nullopt;
+    const std::optional<SectionResult> result = sectionResultOf(*input, *working);
     if (!result)
         return std::nullopt;
-    return CheckedRun{screen, *typed, *input, computeSectionWorking(*input, screen.kind), *result};
+    return CheckedRun{screen, *typed, *input, working, *result};
 }

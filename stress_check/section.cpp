@@ -214,6 +214,12 @@ BoxFlags usedBoxes(SectionKind kind)
     return {false, false, false, false, false, false, false, false, false};
 }
 
+// Each fault departs on purpose from putting every typed number into the
+// formulas as it stands, where the formulas would give a stress for a member
+// that does not exist: no member has a negative size, area, cover or moment,
+// and a negative stress passes any comparison; with h0 <= 0 the tensile steel
+// lies outside the member; a compressive bar below the tensile steel is in
+// tension. A fault gives no section, and so no verdict.
 BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags known)
 {
     const BoxFlags used = usedBoxes(kind);
@@ -300,9 +306,15 @@ std::optional<SectionResult> computeSectionStresses(const SectionInput &input, S
     const std::optional<SectionWorking> working = computeSectionWorking(input, kind);
     if (!working)
         return std::nullopt;
-    const std::optional<double> ysh = floorToThousandths(working->sigmaC);
-    const std::optional<double> ysgl = floorToThousandths(working->sigmaS);
-    const std::optional<double> ysgy = floorToThousandths(working->sigmaSPrime);
+    return sectionResultOf(input, *working);
+}
+
+std::optional<SectionResult> sectionResultOf(const SectionInput &input,
+                                             const SectionWorking &working)
+{
+    const std::optional<double> ysh = floorToThousandths(working.sigmaC);
+    const std::optional<double> ysgl = floorToThousandths(working.sigmaS);
+    const std::optional<double> ysgy = floorToThousandths(working.sigmaSPrime);
     if (!ysh || !ysgl || !ysgy)
         return std::nullopt;
 

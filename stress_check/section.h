@@ -114,6 +114,11 @@ std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, S
 // and gives three zeros that pass.
 std::optional<SectionResult> computeSectionStresses(const SectionInput &input, SectionKind kind);
 
+// The result of a computed working: its three stresses floored to thousandths
+// and the verdict. Empty when a floored stress lies beyond the double range.
+std::optional<SectionResult> sectionResultOf(const SectionInput &input,
+                                             const SectionWorking &working);
+
 // floor(v * 1000) / 1000, the floor taken towards minus infinity. Empty when
 // v * 1000 lies beyond the double range. A zero comes out as +0, never as -0.
 std::optional<double> floorToThousandths(double v);

@@ -4,6 +4,7 @@
 #include "window_description.h"
 
 #include "accessibility.h"
+#include "text_helpers.h"
 
 #include <QPalette>
 
@@ -12,11 +13,6 @@
 #include <map>
 
 namespace {
-
-QString textOf(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 void applyColours(QWidget *widget, unsigned style)
 {
@@ -48,12 +44,12 @@ void setUpControl(Label *label, const ControlSpec &spec, bool showsValue)
         markAsValueDisplay(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    label->setText(textOf(spec.text));
+    label->setText(utf8(spec.text));
 }
 
 void setUpControl(TextBox *box, const ControlSpec &spec, bool)
 {
-    box->setText(textOf(spec.text));
+    box->setText(utf8(spec.text));
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setFrame(!(spec.style & ControlStyle::noBorder));
     box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
@@ -62,24 +58,24 @@ void setUpControl(TextBox *box, const ControlSpec &spec, bool)
 
 void setUpControl(ComboBox *combo, const ControlSpec &spec, bool)
 {
-    combo->setText(textOf(spec.text));
+    combo->setText(utf8(spec.text));
     for (const ListEntry &entry : spec.entries)
-        combo->addEntry(textOf(entry.text), entry.itemData);
+        combo->addEntry(utf8(entry.text), entry.itemData);
 }
 
 void setUpControl(CommandButton *button, const ControlSpec &spec, bool)
 {
-    button->setText(textOf(spec.text));
+    button->setText(utf8(spec.text));
 }
 
 void setUpControl(OptionButton *option, const ControlSpec &spec, bool)
 {
-    option->setText(textOf(spec.text));
+    option->setText(utf8(spec.text));
 }
 
 void setUpControl(Frame *frame, const ControlSpec &spec, bool)
 {
-    frame->setTitle(textOf(spec.text));
+    frame->setTitle(utf8(spec.text));
 }
 
 void setUpControl(PictureBox *, const ControlSpec &, bool) { }
@@ -119,7 +115,7 @@ bool ControlBuilder::showsValue(const ControlSpec &spec) const
 
 void ControlBuilder::place(const ControlSpec &spec, QWidget *control)
 {
-    control->setObjectName(textOf(spec.name));
+    control->setObjectName(utf8(spec.name));
     if (spec.index >= 0)
         control->setProperty("index", spec.index);
     control->setGeometry(twips(spec.left), twips(spec.top), twips(spec.width), twips(spec.height));

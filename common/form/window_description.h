@@ -224,11 +224,24 @@ constexpr ControlSpec specOf(std::string_view name, int index, std::string_view 
 
 } // namespace detail
 
+// A pointer to a member of a controls struct that holds one control.
+template<auto member>
+concept BindsControl = detail::MemberOf<decltype(member)>::arraySize == 0
+    && Control<typename detail::MemberOf<decltype(member)>::Class>;
+
+// A pointer to a control array member of a controls struct, and an index
+// within the array.
+template<auto member, int index>
+concept BindsArrayElement = index >= 0
+    && std::size_t(index) < detail::MemberOf<decltype(member)>::arraySize
+            &&Control<typename detail::MemberOf<decltype(member)>::Class>;
+
 // A control bound to its member.
 template<auto member, class M = detail::MemberOf<decltype(member)>>
-requires(M::arraySize == 0 && Control<typename M::Class>) constexpr ControlRow<
-    typename M::Controls> row(std::string_view name, std::string_view container, int left, int top,
-                              int width, int height, int tabIndex, std::string_view text = {})
+requires BindsControl<member>
+constexpr ControlRow<typename M::Controls> row(std::string_view name, std::string_view container,
+                                               int left, int top, int width, int height,
+                                               int tabIndex, std::string_view text = {})
 {
     using C = typename M::Controls;
     using T = typename M::Class;
@@ -244,17 +257,10 @@ requires(M::arraySize == 0 && Control<typename M::Class>) constexpr ControlRow<
 
 // A member of a control array, bound to its place in the array.
 template<auto member, int index, class M = detail::MemberOf<decltype(member)>>
-requires(
-    index >= 0 && std::size_t(index) < M::arraySize
-    && Control<
-        typename M::Class>) constexpr ControlRow<typename M::Controls> row(std::string_view name,
-                                                                           std::string_view
-                                                                               container,
-                                                                           int left, int top,
-                                                                           int width, int height,
-                                                                           int tabIndex,
-                                                                           std::string_view text
-                                                                           = {})
+requires BindsArrayElement<member, index>
+constexpr ControlRow<typename M::Controls> row(std::string_view name, std::string_view container,
+                                               int left, int top, int width, int height,
+                                               int tabIndex, std::string_view text = {})
 {
     using C = typename M::Controls;
     using T = typename M::Class;

@@ -24,7 +24,11 @@
 
 namespace {
 
-const WindowSettings testWindow{"fixture", "Fixture", 6000, 4500, true};
+const WindowSettings testWindow{.name = "fixture",
+                                .caption = "Fixture",
+                                .clientWidth = 6000,
+                                .clientHeight = 4500,
+                                .sizable = true};
 
 struct TestControls {
     TextBox *first = nullptr;

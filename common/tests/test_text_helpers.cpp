@@ -131,8 +131,8 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("full-width digits are no digits") << "\uff10.6" << true << 0.0;
     QTest::newRow("exponent beyond any int") << "1e99999999999999999999" << false << 0.0;
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
-    QTest::newRow("long zero fraction then digits") << "0.000000000000000000001e-300" << true
-                                                     << 1e-321;
+    QTest::newRow("long zero fraction then digits")
+        << "0.000000000000000000001e-300" << true << 1e-321;
 }
 
 void TextHelpersTest::leadingNumberReads()

@@ -72,6 +72,11 @@ long long magnitude(const std::string &mantissa, long long exponent)
 
 } // namespace
 
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 bool isNumericText(const QString &text)
 {
     return readNumber(text).has_value();

@@ -8,6 +8,11 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
+
+// A UTF-8 text of the program's own (a caption, a message, a table's entry) as
+// a QString.
+QString utf8(std::string_view text);
 
 // True when the whole text is a finite number: in the user's locale (QLocale()),
 // or else in the plain form the programs' own list entries use ("1.5", "120").

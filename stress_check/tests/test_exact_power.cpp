@@ -39,8 +39,9 @@ Exact twoProduct(double a, double b)
     };
     const double p = a * b;
     const Exact as = split(a), bs = split(b);
-    return {p, ((as.value * bs.value - p) + as.value * bs.error + as.error * bs.value)
-                   + as.error * bs.error};
+    return {p,
+            ((as.value * bs.value - p) + as.value * bs.error + as.error * bs.value)
+                + as.error * bs.error};
 }
 
 // Whether r is x³ correctly rounded, for x³ well inside the normal range: the
@@ -99,16 +100,18 @@ void ExactPowerTest::cubes_data()
     QTest::newRow("the largest finite cube") << 5.643803094122361e+102 << 0x1.ffffffffffffcp+1023;
     QTest::newRow("the next double's cube overflows") << 5.643803094122362e+102 << double(INFINITY);
     QTest::newRow("a subnormal cube, exact") << std::ldexp(1.0, -350) << std::ldexp(1.0, -1050);
-    QTest::newRow("the smallest subnormal, exact") << std::ldexp(1.0, -358) << std::ldexp(1.0, -1074);
+    QTest::newRow("the smallest subnormal, exact")
+        << std::ldexp(1.0, -358) << std::ldexp(1.0, -1074);
     // 1.75³ · 2^-1077 = 0.67 · 2^-1074 rounds up to 2^-1074, 1.5³ · 2^-1077 =
     // 0.42 · 2^-1074 down to 0.
-    QTest::newRow("a subnormal cube rounding up") << 1.75 * std::ldexp(1.0, -359) << std::ldexp(1.0, -1074);
+    QTest::newRow("a subnormal cube rounding up")
+        << 1.75 * std::ldexp(1.0, -359) << std::ldexp(1.0, -1074);
     QTest::newRow("a subnormal cube rounding to 0") << 1.5 * std::ldexp(1.0, -359) << 0.0;
     QTest::newRow("a negative cube rounding to -0") << -1.5 * std::ldexp(1.0, -359) << -0.0;
     // 1.25³ · 2^-1061 = 1.953125 · 2^-1061: its bits below 2^-1074 are
     // 0.953125 · 2^13 = 7808 units of 2^-1074, nothing to round.
-    QTest::newRow("a subnormal cube with many bits") << 1.25 * std::ldexp(1.0, -354)
-                                                     << 1.953125 * std::ldexp(1.0, -1062);
+    QTest::newRow("a subnormal cube with many bits")
+        << 1.25 * std::ldexp(1.0, -354) << 1.953125 * std::ldexp(1.0, -1062);
 }
 
 void ExactPowerTest::cubes()
@@ -140,8 +143,9 @@ void ExactPowerTest::randomCubesAreCorrectlyRounded()
         if (!isCorrectlyRoundedCube(x, cubed(x)) && wrong.size() < 5)
             wrong.push_back(x);
     }
-    QVERIFY2(wrong.empty(), qPrintable(QStringLiteral("not correctly rounded: %1")
-                                          .arg(wrong.empty() ? QString() : exactText(wrong.front()))));
+    QVERIFY2(wrong.empty(),
+             qPrintable(QStringLiteral("not correctly rounded: %1")
+                            .arg(wrong.empty() ? QString() : exactText(wrong.front()))));
 }
 
 QTEST_APPLESS_MAIN(ExactPowerTest)
