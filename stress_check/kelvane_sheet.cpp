@@ -60,7 +60,7 @@ QList<SheetRow> formulaRows(const QString &item, const QString &formula, const Q
                             const QString &value, const QString &remark = {})
 {
     const QString line = formula + utf8(" = ") + substituted + utf8(" = ") + value;
-    if (displayWidth(line) <= 72)
+    if (displayWidth(line) <= formulaLineWidth)
         return {{item, line, remark}};
     return {{item, formula, remark}, {{}, utf8("= ") + substituted + utf8(" = ") + value, {}}};
 }
@@ -114,10 +114,11 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
     const QString h0 = figure(in.h0);
     SheetSection cracked{utf8("开裂换算截面"), {}};
     cracked.rows << SheetRow{utf8("计算假定"),
-                             tee ? utf8("不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为"
-                                        "翼缘宽度 b'f 求中和轴")
+                             tee ? utf8("不计受拉区混凝土，受拉钢筋按 n·As 换算")
                                  : utf8("不计受拉区混凝土，钢筋按 n·As、n·A's 换算"),
                              {}};
+    if (tee)
+        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}};
     cracked.rows << axisEquationRows(in, w, tee);
 
     switch (w.axis) {
@@ -264,7 +265,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         const QString x = figure(w.x);
         const QString h0 = figure(in.h0);
         const QString I0 = figure(w.I0);
-        const QString floored = utf8("向下取至 0.001 kPa");
+        const QString floored = utf8("向下取整至 0.001 kPa");
         SheetSection stresses{utf8("应力验算"), {}};
         stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
                                      utf8("%1·%2 / %3").arg(m, x, I0), stress(w.sigmaC));
@@ -279,7 +280,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
                                       utf8("T型构件不计受压钢筋"));
         } else if (in.agy == 0) {
             stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
-                                      utf8("未配受压钢筋（A's = 0），不计 σ's"));
+                                      utf8("未配受压钢筋（A's = 0），σ's 取 0"));
         } else {
             stresses.rows << formulaRows(
                 utf8("受压钢筋应力 σ's"), utf8("σ's = n·M·(x − a') / I0"),

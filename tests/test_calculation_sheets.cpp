@@ -248,13 +248,61 @@ QList<Worked> workedSheets()
 
 五、应力验算
   混凝土应力 σc      σc = M·x / I0 = 100·0.204667 / 0.00351813 = 5817.50981547508 kPa
-                     5817.509 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+                     5817.509 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs    σs = n·M·(h0 − x) / I0
                      = 10·100·(0.56 − 0.204667) / 0.00351813 = 101000.46607736757 kPa
-                     101000.466 kPa ≤ 185000 kPa  向下取至 0.001 kPa
+                     101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's   σ's = n·M·(x − a') / I0
                      = 10·100·(0.204667 − 0.04) / 0.00351813 = 46805.414995313775 kPa
-                     46805.414 kPa ≤ 185000 kPa   向下取至 0.001 kPa
+                     46805.414 kPa ≤ 185000 kPa   向下取整至 0.001 kPa
+
+六、结论
+  验算结果           通过！  三项应力均不超过允许值
+)"},
+        {"Kelvane: rectangular without compressive steel",
+         kelvane(SectionKind::rectangular, "50号", "Ⅰ级",
+                 {"0.6", "0.3", "", "", "100", "", "4", "", "400"}),
+         R"(施工阶段应力验算计算书
+
+程序：Durvane（Kelvane），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、材料
+  混凝土标号         50号  允许压应力 20000 kPa，模量比 n = 8
+  钢筋等级           Ⅰ级   允许应力 135000 kPa
+
+二、截面
+  截面形式           矩形构件
+  构件高度 h         0.6 m
+  构件宽度 b         0.3 m
+  受拉钢筋面积 As    100 cm2 = 0.01 m2
+  受压钢筋面积 A's   0 cm2 = 0 m2  未填，按 0 计
+  受拉保护层厚 a     4 cm = 0.04 m
+  受压保护层厚 a'    0 cm = 0 m    未填，按 0 计
+  有效高度 h0        h0 = h − a = 0.6 − 0.04 = 0.56 m
+
+三、荷载
+  最大弯矩 M         400 kN·m
+
+四、开裂换算截面
+  计算假定           不计受拉区混凝土，钢筋按 n·As、n·A's 换算
+  中和轴方程         A·x² + B·x + C = 0
+  系数 A             A = b / 2 = 0.3 / 2 = 0.15
+  系数 B             B = n·A's + n·As = 8·0 + 8·0.01 = 0.08
+  系数 C             C = −n·A's·a' − n·As·h0 = −8·0·0 − 8·0.01·0.56 = -0.0448
+  中和轴深度 x       x = (−B + √(B² − 4·A·C)) / (2·A) = 0.341427 m
+  受压区混凝土       b·x³ / 3 = 0.3·0.341427³ / 3 = 0.00398009 m4
+  受压钢筋           n·A's·(x − a')² = 8·0·(0.341427 − 0)² = 0 m4
+  受拉钢筋           n·As·(h0 − x)² = 8·0.01·(0.56 − 0.341427)² = 0.00382194 m4
+  换算截面惯性矩 I0  I0 = 0.00398009 + 0 + 0.00382194 = 0.00780203 m4
+
+五、应力验算
+  混凝土应力 σc      σc = M·x / I0 = 400·0.341427 / 0.00780203 = 17504.518345426928 kPa
+                     17504.518 kPa ≤ 20000 kPa   向下取整至 0.001 kPa
+  受拉钢筋应力 σs    σs = n·M·(h0 − x) / I0
+                     = 8·400·(0.56 − 0.341427) / 0.00780203 = 89647.69978351478 kPa
+                     89647.699 kPa ≤ 135000 kPa  向下取整至 0.001 kPa
+  受压钢筋应力 σ's   0 kPa ≤ 135000 kPa          未配受压钢筋（A's = 0），σ's 取 0
 
 六、结论
   验算结果           通过！  三项应力均不超过允许值
@@ -285,7 +333,8 @@ QList<Worked> workedSheets()
   最大弯矩 M            300 kN·m
 
 四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
+                        先按受压区宽为翼缘宽度 b'f 求中和轴
   中和轴方程            A·x² + B·x + C = 0
   系数 A                A = b'f / 2 = 1.5 / 2 = 0.75
   系数 B                B = n·As = 10·0.002 = 0.02
@@ -298,10 +347,10 @@ QList<Worked> workedSheets()
 
 五、应力验算
   混凝土应力 σc         σc = M·x / I0 = 300·0.128715 / 0.00878615 = 4394.935643068692 kPa
-                        4394.935 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+                        4394.935 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
                         = 10·300·(0.75 − 0.128715) / 0.00878615 = 212135.58593983098 kPa
-                        212135.585 kPa > 210000 kPa  向下取至 0.001 kPa
+                        212135.585 kPa > 210000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
@@ -333,7 +382,8 @@ QList<Worked> workedSheets()
   最大弯矩 M            500 kN·m
 
 四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算；先按受压区宽为翼缘宽度 b'f 求中和轴
+  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
+                        先按受压区宽为翼缘宽度 b'f 求中和轴
   中和轴方程            A·x² + B·x + C = 0
   系数 A                A = b'f / 2 = 0.8 / 2 = 0.4
   系数 B                B = n·As = 10·0.004 = 0.04
@@ -354,10 +404,10 @@ QList<Worked> workedSheets()
 
 五、应力验算
   混凝土应力 σc         σc = M·x / I0 = 500·0.279697 / 0.0173287 = 8070.35965527123 kPa
-                        8070.359 kPa ≤ 9000 kPa      向下取至 0.001 kPa
+                        8070.359 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
                         = 10·500·(0.84 − 0.279697) / 0.0173287 = 161669.5619639735 kPa
-                        161669.561 kPa ≤ 210000 kPa  向下取至 0.001 kPa
+                        161669.561 kPa ≤ 210000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
@@ -592,7 +642,7 @@ void CalculationSheetsTest::printedSheetReadsBack_data()
     const QList<Worked> worked = workedSheets();
     QTest::newRow("found") << worked.at(2).sheet;
     QTest::newRow("Kelvane, rectangular") << worked.at(4).sheet;
-    QTest::newRow("Kelvane, T-section in the web case") << worked.at(6).sheet;
+    QTest::newRow("Kelvane, T-section in the web case") << worked.at(7).sheet;
 }
 
 // Printed into a PDF, the sheet reads back with its Chinese and its figures,
@@ -624,8 +674,8 @@ void CalculationSheetsTest::printedSheetReadsBack()
         }
     }
 
-    // Laid out as printed, every value stands whole on one line: no formula is
-    // broken across lines.
+    // Laid out as printed, every value that fits a formula line (every value of
+    // these sheets) stands whole on one line: no formula is broken across lines.
     QProcess layout;
     layout.start(QStringLiteral("pdftotext"),
                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
@@ -637,6 +687,7 @@ void CalculationSheetsTest::printedSheetReadsBack()
         printedLines << withoutBlanks(line);
     for (const SheetSection &section : sheet.sections) {
         for (const SheetRow &row : section.rows) {
+            QVERIFY(displayWidth(row.value) <= formulaLineWidth);
             const QString value = withoutBlanks(row.value);
             QVERIFY2(std::any_of(printedLines.cbegin(), printedLines.cend(),
                                  [&](const QString &line) { return line.contains(value); }),

@@ -130,16 +130,19 @@ QString sheetHtml(const CalculationSheet &sheet)
             + QStringLiteral("</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                              "width=\"100%\">\n");
         // The same columns in every table: item, value, remark. A value without
-        // a remark (a formula line, mostly) takes the remark's room too, and a
-        // value is never broken across lines.
+        // a remark (a formula line, mostly) takes the remark's room too. A
+        // value that fits a line of that room (every formula line is kept so
+        // short) is never broken across lines; a longer one, prose or a typed
+        // text, wraps.
         for (const SheetRow &row : section.rows) {
+            const QString value = displayWidth(row.value) <= formulaLineWidth
+                ? QStringLiteral(" style=\"white-space:nowrap\">") + escaped(row.value)
+                : QStringLiteral(">") + escaped(row.value);
             html += QStringLiteral("<tr><td width=\"30%\">") + escaped(row.item)
                 + (row.remark.isEmpty()
-                       ? QStringLiteral("</td><td colspan=\"2\" width=\"70%\" "
-                                        "style=\"white-space:nowrap\">")
-                           + escaped(row.value)
-                       : QStringLiteral("</td><td width=\"35%\" style=\"white-space:nowrap\">")
-                           + escaped(row.value) + QStringLiteral("</td><td>") + escaped(row.remark))
+                       ? QStringLiteral("</td><td colspan=\"2\" width=\"70%\"") + value
+                       : QStringLiteral("</td><td width=\"35%\"") + value
+                           + QStringLiteral("</td><td>") + escaped(row.remark))
                 + QStringLiteral("</td></tr>\n");
         }
         html += QStringLiteral("</table>\n");

@@ -34,6 +34,10 @@ struct CalculationSheet {
     QString notice;
 };
 
+// The widest line, in display columns, that a sheet's formula may take: the
+// room a printed value has, which keeps it whole on its line.
+inline constexpr int formulaLineWidth = 72;
+
 // The version of the programs, the project's.
 QString programVersion();
 

@@ -585,8 +585,8 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件高度 h +0\\.6 m\n"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +0\\.3 m\n"))));
     QVERIFY(text.contains(QStringLiteral("输入“20cm2”，读作 20")));
-    QVERIFY(text.contains(
-        QRegularExpression(QStringLiteral(" +101000.466 kPa ≤ 185000 kPa  向下取至 0.001 kPa\n"))));
+    QVERIFY(text.contains(QRegularExpression(
+        QStringLiteral(" +101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa\n"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("验算结果 +通过！"))));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
 
