@@ -250,6 +250,9 @@ void TextHelpersTest::formatGeneralWrites_data()
     QTest::newRow("tens") << 1200.0 << " 1200";
     QTest::newRow("15 significant digits") << 123456789012.345 << " 123456789012.345";
     QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << " .3";
+    QTest::newRow("two thirds: the 15th digit rounded") << 2.0 / 3.0 << " .666666666666667";
+    QTest::newRow("16 digits typed, 15 shown") << 1234567.891234567 << " 1234567.89123457";
+    QTest::newRow("a third, negative") << -1.0 / 3.0 << "-.333333333333333";
     QTest::newRow("1E15 in exponent form") << 1e15 << " 1E+15";
     QTest::newRow("huge negative") << -2.5e300 << "-2.5E+300";
     QTest::newRow("tiny") << 1.5e-20 << " 1.5E-20";

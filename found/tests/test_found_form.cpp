@@ -312,14 +312,18 @@ void FoundFormTest::rejectedTextKeepsFocusAndButtonDoesNothing()
     QVERIFY(form->isVisible());
     QCOMPARE(form.ended, 0);
     QVERIFY(!form->fk->view()->isVisible());
-    // The stored values stay the last accepted ones (a Calculate may have
-    // limited the width), and f still shows the value they give.
+    // The stored values stay the last accepted ones, and f still shows the
+    // value they give. A rejected width or depth runs Calculate all the same,
+    // which limits the width 2.0 stored at the start to 3; a rejected unit
+    // weight runs nothing else.
     const BearingInputs &after = form->inputs();
     COMPARE_EXACT(after.gamma, before.gamma);
     COMPARE_EXACT(after.gamma0, before.gamma0);
     COMPARE_EXACT(after.d, before.d);
     COMPARE_EXACT(after.fk, before.fk);
-    QVERIFY(after.b == before.b || (before.b == 2.0 && after.b == 3.0));
+    const bool recalculates = box == QLatin1String("dwidth") || box == QLatin1String("depth");
+    COMPARE_EXACT(before.b, 2.0);
+    COMPARE_EXACT(after.b, recalculates ? 3.0 : 2.0);
     QCOMPARE(form->f->text(), fBefore);
 }
 
