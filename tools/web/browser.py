@@ -101,13 +101,20 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def page(self, url):
-        """A new page at the address, with the clipboard permitted to its origin."""
+    def page(self, url, fresh=False):
+        """A new page at the address, with the clipboard permitted to its origin;
+        fresh: in a context of its own, as on a first visit, with nothing cached."""
         origin = "/".join(url.split("/")[:3])
-        self.send("Browser.grantPermissions", origin=origin,
+        context = {}
+        if fresh:
+            context["browserContextId"] = self.send("Target.createBrowserContext")[
+                "browserContextId"]
+        self.send("Browser.grantPermissions", origin=origin, **context,
                   permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-        target = self.send("Target.createTarget", url="about:blank")["targetId"]
-        return Page(self, target, url)
+        target = self.send("Target.createTarget", url="about:blank", **context)["targetId"]
+        page = Page(self, target, url)
+        page.context = context.get("browserContextId")
+        return page
 
     def attach(self, target):
         """A page that is open already (one the program opened)."""
@@ -226,5 +233,9 @@ class Page:
     def clear_clipboard(self):
         self.evaluate("navigator.clipboard.writeText('')", wait=True)
 
+    context = None
+
     def close(self):
         self.browser.send("Target.closeTarget", targetId=self.target)
+        if self.context:
+            self.browser.send("Target.disposeBrowserContext", browserContextId=self.context)
