@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+#include <emscripten.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -14,8 +16,15 @@
 // default font is that of a Chinese Debian desktop: WenQuanYi Micro Hei at 9
 // points, for Latin letters too, and DejaVu Sans for what it lacks. Qt's
 // Chinese texts come from the program's resources, where its qt.conf points.
+//
+// The program's event loop is the page's and cannot end; when the last window
+// closes (退出, 返回), the program stays loaded and the page says that it has
+// ended, by the event "programended".
 void preparePlatform()
 {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
+                     [] { EM_ASM(window.dispatchEvent(new Event("programended"))); });
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/wqy-microhei-subset.ttf"));
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 9);
     font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")});

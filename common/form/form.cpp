@@ -118,7 +118,3 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void quitApplication()
-{
-    QCoreApplication::exit(0);
-}

@@ -59,5 +59,8 @@ private:
     ulong keyboardMenuTime_ = 0;
 };
 
-// Quits the application's event loop.
+// Ends the program: on the desktop it quits the application's event loop
+// (quit_desktop.cpp); in the browser, where Qt's event loop cannot end, it
+// closes the windows, and the page says that the program has ended
+// (quit_web.cpp).
 void quitApplication();
