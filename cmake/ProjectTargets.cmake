@@ -52,7 +52,8 @@ set(PROJECT_TEST_LABELS core form soak packaging)
 # A QtTest program registered with CTest under its LABEL, one of
 # PROJECT_TEST_LABELS. It links what it tests (LIBRARIES) and Qt Test;
 # ENVIRONMENT is that of the test. With RUNS, the program is registered once
-# for each "SUFFIX=VARIABLE=VALUE" entry, as NAME_SUFFIX, with that variable set.
+# for each "SUFFIX=VARIABLE=VALUE" entry, as NAME_SUFFIX, with that variable set
+# (several: "SUFFIX=A=1,B=2").
 #   add_project_test(NAME LABEL label SOURCES... [LIBRARIES...] [ENVIRONMENT...] [RUNS...])
 function(add_project_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBRARIES;ENVIRONMENT;RUNS")
@@ -67,6 +68,7 @@ function(add_project_test name)
       string(SUBSTRING "${run}" 0 ${at} suffix)
       math(EXPR after "${at} + 1")
       string(SUBSTRING "${run}" ${after} -1 setting)
+      string(REPLACE "," ";" setting "${setting}")
       add_test(NAME ${name}_${suffix} COMMAND ${name})
       set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${setting}")
       list(APPEND tests ${name}_${suffix})

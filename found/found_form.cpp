@@ -25,8 +25,10 @@ constexpr struct {
     std::string_view gamma0 = "要求一个>10的数！";
 } messages;
 
-// What `f` shows when the inputs are so extreme that f leaves the double range.
-constexpr std::string_view outOfRangeText = "超出计算范围";
+// What `f` shows when the inputs are so extreme that f leaves the double range,
+// or that its figure is too long for the box even narrowed (from 10,000.0 in
+// the narrower fonts): short enough to show whole in the box.
+constexpr std::string_view outOfRangeText = "超范围";
 
 // The prompt SelSubsoil shows while no soil class is chosen.
 constexpr std::string_view soilPrompt = "选择基础持力层";
@@ -97,8 +99,13 @@ void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
 void FoundForm::Calculate()
 {
     inputs_.b = limitedWidth(inputs_.b);
-    const double value = designValue(inputs_);
-    f->setText(std::isfinite(value) ? formatFixed(value, 1) : utf8(outOfRangeText));
+    f->setText(shownDesignValue(designValue(inputs_), *f));
+}
+
+QString shownDesignValue(double value, const TextLine &box)
+{
+    const QString figure = std::isfinite(value) ? formatFixed(value, 1) : QString();
+    return !figure.isEmpty() && box.wouldShowWhole(figure) ? figure : utf8(outOfRangeText);
 }
 
 void FoundForm::Form_Load()

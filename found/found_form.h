@@ -23,6 +23,11 @@
 
 #include <string_view>
 
+// The text `f` shows for the design value: its figure with one decimal where
+// that shows whole in the box, else a short note that it is out of range (also
+// for a value beyond the double range).
+QString shownDesignValue(double value, const TextLine &box);
+
 class FoundForm : public Form, public FoundControls
 {
     Q_OBJECT

@@ -50,7 +50,7 @@ constexpr auto controls = std::to_array<ControlRow<C>>({
     row<Frame>            ("factors",    onWindow,    840,  840,  5895, 1695,  0, "地基承载力参数"),
     row<&C::return_>          ("return",     onWindow,   4920, 2640,   855,  375,  1, "返回"),
     row<&C::exit>             ("exit",       onWindow,   5880, 2640,   855,  375,  2, "退出"),
-    row<TextBox>              ("Company",    onWindow,    120, 2715,  4695,  180, 21, "Bearvane · 结构计算工具组 · 2026年12月")
+    row<TextBox>              ("Company",    onWindow,    120, 2715,  4695,  180, 21, "Bearvane · 结构计算工具组 · 2026.12")
         .styled(S::noBorder | S::scrollBarColour),
 
     row<&C::SelSubsoil>       ("SelSubsoil", "factors",   120,  360,  2895,  300, 22, "选择基础持力层")

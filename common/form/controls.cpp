@@ -20,9 +20,16 @@
 #include <QWheelEvent>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
+
+// QLineEdit keeps two pixels between its contents and its text at either end,
+// and its cursor takes one more.
+constexpr int lineMargin = 2;
+constexpr int cursorWidth = 1;
 
 // A box's context menu: the standard entries of its line edit, then the
 // window's own actions.
@@ -38,8 +45,113 @@ void showBoxMenu(QLineEdit *edit, const QContextMenuEvent *event)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent)
+TextLine::TextLine(QWidget *parent, QWidget *owner)
     : QLineEdit(parent)
+    , owner_(owner ? owner : this)
+{
+    // Code sets the text of a list's field through QLineEdit itself.
+    connect(this, &QLineEdit::textChanged, this, &TextLine::refit);
+}
+
+qreal TextLine::innerWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * lineMargin - cursorWidth;
+}
+
+bool TextLine::wouldShowWhole(const QString &text) const
+{
+    return fittingStretch(QApplication::font(this), text, innerWidth()) > 0;
+}
+
+QString TextLine::shownText() const
+{
+    return fit().whole ? text() : ::shownText(font(), text(), innerWidth());
+}
+
+void TextLine::refit()
+{
+    // Not before the line has its place: its room is not known until then.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
+    const bool focused = hasFocus();
+    if (!focused && cursorPosition() != 0)
+        setCursorPosition(0);
+    const TextFit fit = fitting_.apply(this, text(), innerWidth(), focused);
+    owner_->setToolTip(fit.whole ? QString() : text());
+    update();
+}
+
+void TextLine::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    refit();
+}
+
+void TextLine::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    refit();
+}
+
+void TextLine::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    refit();
+}
+
+void TextLine::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void TextLine::paintEvent(QPaintEvent *event)
+{
+    if (hasFocus()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // Drawn as QLineEdit draws an unfocused line (its panel, the text on the
+    // line it centres), from the text's start, with the text's ink moved into
+    // the line where the line is too low for the font.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    painter.setClipRect(contents);
+    const QString shown = shownText();
+    const QFontMetricsF metrics(font());
+    const int lineHeight = fontMetrics().height();
+    qreal baseline = contents.y() + (contents.height() - lineHeight + 1) / 2 + metrics.ascent();
+    const QRectF ink = metrics.tightBoundingRect(shown);
+    if (baseline + ink.bottom() > contents.bottom() + 1)
+        baseline = contents.bottom() + 1 - ink.bottom();
+    if (baseline + ink.top() < contents.top())
+        baseline = contents.top() - ink.top();
+    qreal left = contents.x() + lineMargin;
+    const qreal room = contents.width() - 2 * lineMargin - cursorWidth;
+    const qreal width = metrics.horizontalAdvance(shown);
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (width <= room && (horizontal & Qt::AlignRight))
+        left += room - width;
+    else if (width <= room && (horizontal & Qt::AlignHCenter))
+        left += (room - width) / 2;
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(QPointF(left, std::round(baseline)), shown);
+}
+
+TextBox::TextBox(QWidget *parent)
+    : TextLine(parent)
 {
 }
 
@@ -47,53 +159,6 @@ void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
     setCursorPosition(0);
-    fit();
-}
-
-qreal TextBox::innerWidth() const
-{
-    // Where QLineEdit lays out its text: its contents less the text margins and
-    // the two pixels it keeps at either end; its cursor takes one more.
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect contents = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                               .marginsRemoved(textMargins());
-    return contents.width() - 2 * 2 - 1;
-}
-
-void TextBox::fit()
-{
-    // Not before the box has its place: its room is not known until then.
-    if (!testAttribute(Qt::WA_Resized))
-        return;
-    const bool whole = hasFocus()
-        ? fittingStretch(QApplication::font(this), text(), innerWidth()) > 0
-        : fitControlFont(this, text(), innerWidth());
-    if (hasFocus())
-        setFont(QFont());
-    setToolTip(whole ? QString() : text());
-}
-
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    // An ordinary edit field while the user edits.
-    setFont(QFont());
-    QLineEdit::focusInEvent(event);
-}
-
-void TextBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    setCursorPosition(0);
-    fit();
-}
-
-void TextBox::resizeEvent(QResizeEvent *event)
-{
-    QLineEdit::resizeEvent(event);
-    if (event->size() != event->oldSize())
-        fit();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -109,26 +174,50 @@ Label::Label(QWidget *parent)
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
-    fit();
+    refit();
 }
 
 void Label::setShownPart(int left, int right)
 {
     setContentsMargins(left, 0, width() - right, 0);
-    fit();
+    refit();
 }
 
-void Label::fit()
+QString Label::shownText() const
 {
-    if (testAttribute(Qt::WA_Resized))
-        fitControlFont(this, text(), contentsRect().width());
+    return fit().whole ? text() : ::shownText(font(), text(), contentsRect().width());
+}
+
+void Label::refit()
+{
+    if (!testAttribute(Qt::WA_Resized))
+        return;
+    const TextFit fit = fitting_.apply(this, text(), contentsRect().width());
+    setToolTip(fit.whole ? QString() : text());
 }
 
 void Label::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (event->size() != event->oldSize())
-        fit();
+    refit();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (fit().whole) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                          shownText(), foregroundRole());
 }
 
 namespace {
@@ -185,8 +274,10 @@ void Frame::paintEvent(QPaintEvent *)
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
+    , line_(new TextLine(this, this))
 {
     setEditable(true);
+    setLineEdit(line_);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Qt picks the entry that matches the typed text on Enter and when the box
@@ -362,7 +453,7 @@ void OptionButton::resizeEvent(QResizeEvent *event)
         return;
     QStyleOptionButton option;
     initStyleOption(&option);
-    fitControlFont(this, text(),
+    fitting_.apply(this, text(),
                    style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width());
 }
 
@@ -380,7 +471,7 @@ void CommandButton::resizeEvent(QResizeEvent *event)
         return;
     QStyleOptionButton option;
     initStyleOption(&option);
-    fitControlFont(this, text(),
+    fitting_.apply(this, text(),
                    style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width());
 }
 
@@ -404,10 +495,22 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (image_.isNull())
         return;
     // One image pixel per device pixel: on a high-DPI screen a larger part of the
-    // picture shows, never a scaled one.
+    // picture shows, never a scaled one, as long as the picture covers the box.
+    // Where the box is larger in device pixels than the picture (at 2x the strip
+    // is 338 device pixels high, the picture 325), the picture is enlarged just
+    // enough to cover it: the box's background shows nowhere, at any scale.
     const qreal ratio = devicePixelRatioF();
-    if (image_.devicePixelRatio() != ratio)
-        image_.setDevicePixelRatio(ratio);
+    const QSizeF box = QSizeF(size()) * ratio;
+    const qreal enlarged
+        = std::max({qreal(1), box.width() / image_.width(), box.height() / image_.height()});
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    if (enlarged == 1) {
+        if (image_.devicePixelRatio() != ratio)
+            image_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPoint(0, 0), image_);
+        return;
+    }
+    image_.setDevicePixelRatio(1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * (enlarged / ratio)), image_);
 }

@@ -6,6 +6,8 @@
 // caption or text whole where it can: narrowed to fit (fitting.h).
 #pragma once
 
+#include "fitting.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -15,35 +17,62 @@
 #include <QRadioButton>
 #include <QWidget>
 
-// A single-line text box. Without the focus it shows its whole text, narrowed
-// where it is wider than the box; where even that does not fit, it shows the
-// text from its start and its tool tip carries the whole text. With the focus
-// it is an ordinary edit field. Its context menu is the standard one of a line
-// edit, then the window's own actions.
-class TextBox : public QLineEdit
+// A line of text that shows whole while it does not have the focus: the text
+// field of a text box and of a list. Without the focus it shows its text from
+// its start, narrowed where it is wider than its room (fitting.h); where even
+// the narrowest stretch does not fit, cut with an ellipsis, and the tool tip of
+// the control it belongs to carries the whole text. Its text's ink lies within
+// the line also where the line is lower than the font's line height. With the
+// focus it is an ordinary edit field in the natural font.
+class TextLine : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // `owner` is the control the user sees (the line itself, or its list).
+    explicit TextLine(QWidget *parent = nullptr, QWidget *owner = nullptr);
+
+    // The width the text may take in the line and still show whole.
+    qreal innerWidth() const;
+    // Whether the text would show whole here without the focus.
+    bool wouldShowWhole(const QString &text) const;
+    // How the line shows its text now, and the text as it draws it.
+    const TextFit &fit() const { return fitting_.fit(); }
+    QString shownText() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refit();
+
+    QWidget *owner_;
+    FontFitting fitting_;
+};
+
+// A single-line text box (a TextLine of its own). Its context menu is the
+// standard one of a line edit, then the window's own actions.
+class TextBox : public TextLine
 {
     Q_OBJECT
 
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
+    // Shows the text from its start.
     void setText(const QString &text);
 
-    // The width the text may take in the box and still show whole.
-    qreal innerWidth() const;
-
 protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
-    void fit();
 };
 
 // A label. Its caption is narrowed where it is wider than the part of the label
-// that shows; a box laid over the label by design hides the rest.
+// that shows (a box laid over the label by design hides the rest), and where
+// even that does not fit, cut with an ellipsis, the whole in its tool tip.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -55,11 +84,19 @@ public:
     // The part that shows, from `left` to `right` in the label's coordinates.
     void setShownPart(int left, int right);
 
+    const TextFit &fit() const { return fitting_.fit(); }
+    // The caption as the label draws it.
+    QString shownText() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fit();
+    void refit();
+
+    FontFitting fitting_;
 };
 
 // A frame round a group of controls, its caption at its top left. Its border
@@ -95,6 +132,7 @@ private:
 // - Change (change()) is raised when the user edits the text.
 // - No inline completion, no inserted entries; Enter and leaving the box pick
 //   nothing; the wheel over a box without the focus changes nothing.
+// - Its text field is a TextLine: whole, from its start, without the focus.
 // - Its context menu, also over its text, is the standard one of its text
 //   field, then the window's own actions.
 class ComboBox : public QComboBox
@@ -119,6 +157,8 @@ public:
 
     void showPopup() override;
 
+    TextLine *textLine() const { return line_; }
+
 signals:
     void click();
     void change();
@@ -131,6 +171,7 @@ protected:
 private:
     void pick(int index);
 
+    TextLine *line_;
     int listIndex_ = -1;
 };
 
@@ -157,6 +198,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    FontFitting fitting_;
 };
 
 // A command button: Enter or Space on it while it has the focus presses it.
@@ -169,10 +213,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    FontFitting fitting_;
 };
 
 // A picture box: shows its image from the top-left corner at the image's own
-// size in device pixels, neither scaled nor tiled, clipped to the box. It can
+// size in device pixels, neither scaled nor tiled, clipped to the box; where
+// the box is larger in device pixels than the image, the image is enlarged just
+// enough to cover it. It can
 // take the focus but shows no focus mark and ignores keys.
 class PictureBox : public QWidget
 {

@@ -10,13 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr const char *fittedProperty = "fittedTo";
-constexpr const char *fitsProperty = "fits";
-
-} // namespace
-
 qreal widthAt(const QFont &font, int stretch, const QString &text)
 {
     QFont narrowed = font;
@@ -42,20 +35,41 @@ int fittingStretch(const QFont &font, const QString &text, qreal room)
     return 0;
 }
 
-bool fitControlFont(QWidget *control, const QString &text, qreal room)
+QString shownText(const QFont &font, const QString &text, qreal room)
 {
-    // A control asked again with what it was last fitted to keeps its font.
-    const QString key = text + QLatin1Char('\n') + QString::number(room);
-    if (control->property(fittedProperty).toString() == key)
-        return control->property(fitsProperty).toBool();
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+TextFit FontFitting::apply(QWidget *control, const QString &text, qreal room, bool focused)
+{
+    const QFont natural = QApplication::font(control);
+    if (applying_)
+        return fit_;
+    if (fitted_ && text == text_ && room == room_ && natural == natural_ && focused == focused_
+        && control->font() == held_)
+        return fit_;
+    TextFit fit;
+    if (!focused) {
+        const int stretch = fittingStretch(natural, text, room);
+        fit = {stretch > 0 ? stretch : narrowestStretch, stretch > 0};
+    }
     // A font of which only the stretch is set keeps everything else of the
     // control's natural font; a font of which nothing is set gives it back.
-    const int stretch = fittingStretch(QApplication::font(control), text, room);
     QFont font;
-    if (stretch > 0 && stretch < 100)
-        font.setStretch(stretch);
+    if (fit.stretch < 100)
+        font.setStretch(fit.stretch);
+    fitted_ = true;
+    text_ = text;
+    room_ = room;
+    natural_ = natural;
+    focused_ = focused;
+    fit_ = fit;
+    applying_ = true;
     control->setFont(font);
-    control->setProperty(fittedProperty, key);
-    control->setProperty(fitsProperty, stretch > 0);
-    return stretch > 0;
+    applying_ = false;
+    held_ = control->font();
+    return fit_;
 }

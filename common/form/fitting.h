@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
 // SPDX-License-Identifier: MIT
 //
-// Texts shown whole. A caption or a result wider than the room its control
+// Texts shown whole. A caption or a text wider than the room its control
 // gives it is drawn in the control's font narrowed just enough to fit: the
 // largest whole stretch (QFont::setStretch) from 100 down to 70 at which its
 // width, measured with QFontMetricsF of that very font, fits the room. Qt
 // synthesises a stretch or takes a real condensed face where one is installed,
 // so a width is always measured, never assumed; it need not even shrink
 // steadily with the stretch (DejaVu Sans Condensed, taken from 92 down, is
-// wider than the regular face synthesised to the same stretch).
+// wider than the regular face synthesised to the same stretch). A text too wide
+// even at 70 is drawn at 70 from its start and cut with an ellipsis, so that a
+// part of a number never passes for the whole.
 #pragma once
 
 #include <QFont>
@@ -29,7 +31,38 @@ int fittingStretch(const QFont &font, const QString &text, qreal room);
 // The width of the text in the font at the stretch.
 qreal widthAt(const QFont &font, int stretch, const QString &text);
 
-// Gives the control the font in which the text fits the room: its own natural
-// font (it keeps no font of its own) where the text fits as it is or fits no
-// stretch at all, else that font narrowed. True when the text fits.
-bool fitControlFont(QWidget *control, const QString &text, qreal room);
+// How a control shows its text: the stretch of its font, and whether the text
+// shows whole; one that does not is drawn at the narrowest stretch and cut.
+struct TextFit {
+    int stretch = 100;
+    bool whole = true;
+};
+
+// The text as a control draws it in the room: the whole text where it fits,
+// else its start and an ellipsis, together no wider than the room.
+QString shownText(const QFont &font, const QString &text, qreal room);
+
+// Keeps a control's font fitted to its text. Without the focus the control
+// shows its text in its natural font (it keeps no font of its own) where the
+// text fits as it is, narrowed where that fits, and at the narrowest stretch,
+// cut, where nothing fits; with the focus it is an ordinary edit field in its
+// natural font. The outcome is measured again whenever anything that decides
+// it differs from the last time: the text, the room, the natural font, the
+// focus, or the font the control holds now (a control may ask again while the
+// font it is given is being set: it gets the fit being applied).
+class FontFitting
+{
+public:
+    TextFit apply(QWidget *control, const QString &text, qreal room, bool focused = false);
+    const TextFit &fit() const { return fit_; }
+
+private:
+    bool fitted_ = false;
+    bool applying_ = false;
+    QString text_;
+    qreal room_ = 0;
+    QFont natural_;
+    bool focused_ = false;
+    QFont held_;
+    TextFit fit_;
+};

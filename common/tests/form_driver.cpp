@@ -235,6 +235,74 @@ QStringList textsNotShownWhole(QWidget *window)
     return faults;
 }
 
+namespace {
+
+// Why a text wider than its room is not marked as cut; empty when it is. The
+// text is drawn in the font of `drawn`; `owner` is the control the user sees,
+// which carries the tool tip and the accessible value (a list for its field).
+QString unmarked(const QWidget *drawn, const QWidget *owner, const TextFit &fit,
+                 const QString &shown, const QString &text, qreal room)
+{
+    const QChar ellipsis(0x2026);
+    if (fit.whole)
+        return QStringLiteral("not cut");
+    if (drawn->font().stretch() != narrowestStretch)
+        return QStringLiteral("stretch %1").arg(drawn->font().stretch());
+    if (!shown.endsWith(ellipsis) || !text.startsWith(shown.chopped(1)))
+        return QStringLiteral("drawn as \"%1\"").arg(shown);
+    if (widthOf(drawn, shown) > room)
+        return QStringLiteral("its start too wide");
+    if (owner->toolTip() != text)
+        return QStringLiteral("tool tip \"%1\"").arg(owner->toolTip());
+    if (qobject_cast<const QLabel *>(owner))
+        return {};
+    const QAccessibleInterface *accessible
+        = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(owner));
+    const QString value = accessible ? accessible->text(QAccessible::Value) : QString();
+    if (value != text)
+        return QStringLiteral("accessible value \"%1\"").arg(value);
+    return {};
+}
+
+} // namespace
+
+QStringList textsNeitherWholeNorMarked(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")) || !control->isVisible()
+            || control->hasFocus())
+            continue;
+        const auto check = [&](const QWidget *drawn, const TextFit &fit, const QString &shown,
+                               const QString &text, qreal room) {
+            const qreal width = widthOf(drawn, text);
+            if (width <= room)
+                return;
+            const QString why = unmarked(drawn, control, fit, shown, text, room);
+            if (!why.isEmpty())
+                faults << fault(control, text, width, room) + QStringLiteral(", ") + why;
+        };
+        if (auto *line = qobject_cast<TextLine *>(control)) {
+            check(line, line->fit(), line->shownText(), line->text(),
+                  lineEditRoom(line).width() - 1);
+        } else if (auto *list = qobject_cast<ComboBox *>(control)) {
+            const TextLine *field = list->textLine();
+            check(field, field->fit(), field->shownText(), field->text(),
+                  lineEditRoom(field).width() - 1);
+        } else if (auto *label = qobject_cast<Label *>(control)) {
+            const auto [left, right] = uncoveredSpan(label);
+            const qreal start = label->x() + label->contentsRect().left();
+            if (start < left)
+                faults << fault(label, label->text(), 0, right - start)
+                        + QStringLiteral(", covered");
+            else
+                check(label, label->fit(), label->shownText(), label->text(), right - start);
+        }
+    }
+    return faults;
+}
+
 QStringList controlsAcrossFrameBorders(QWidget *window)
 {
     QStringList crossing;

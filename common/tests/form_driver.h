@@ -66,6 +66,14 @@ bool platformHasFonts();
 // caption against the frame. Widths are measured in each control's own font.
 QStringList textsNotShownWhole(QWidget *window);
 
+// The controls of the window without the focus whose text neither shows whole
+// nor is marked as cut: the text boxes, the lists' text fields and the labels.
+// A text shows whole when it is no wider, in the control's font, than its room;
+// it is marked when it is drawn at the narrowest stretch as a start of the text
+// and an ellipsis within the room, and the control's tool tip and accessible
+// value are the whole text.
+QStringList textsNeitherWholeNorMarked(QWidget *window);
+
 // Passes when the list is empty, and tells what it holds when not.
 #define VERIFY_NONE(list) \
     do { \

@@ -583,12 +583,19 @@ void FoundFormTest::fOutsideTheDoubleRange()
     typeInto(form->depth, QStringLiteral("1e200"));
     form.user.tab();
     QVERIFY(recorder.messages.isEmpty());
-    QCOMPARE(form->f->text(), QStringLiteral("超出计算范围"));
+    QCOMPARE(form->f->text(), QStringLiteral("超范围"));
 
+    // 1.5E+200 is a double, but its figure of some two hundred digits cannot
+    // show whole in the box: it would read as its first digits.
     typeInto(form->depth, QStringLiteral("2"));
     form.user.tab();
-    // The exact decimal of the double nearest to 1.5E+200, grouped.
-    QVERIFY(form->f->text().startsWith(QStringLiteral("149,999,999,999,999,995")));
+    QCOMPARE(form->f->text(), QStringLiteral("超范围"));
+    QVERIFY(form->f->fit().whole);
+    typeInto(form->depth, QStringLiteral("1.5"));
+    form.user.tab();
+    typeInto(form->unitr0, QStringLiteral("20"));
+    form.user.tab();
+    QCOMPARE(form->f->text(), QStringLiteral("140.0"));
 }
 
 // With the code list's text typed over no code is selected: a soil class

@@ -3,8 +3,9 @@
 //
 // Thousands of random user events through the found window, each followed by
 // the rules that hold whatever the user does:
-// - f shows the value the stored inputs give (or "超出计算范围"), unless the
-//   user has typed into f since the form last wrote it;
+// - f shows the value the stored inputs give (or "超范围" where its figure
+//   cannot show whole), unless the user has typed into f since the form last
+//   wrote it;
 // - once anything was computed the stored width lies within 3..6 m (before
 //   that it is the width the window opens with);
 // - a control holding a rejected text keeps the focus, every message is that
@@ -59,12 +60,11 @@ QString rejection(const FoundForm &form, const QWidget *control, const QString &
 
 // What f shows for the stored inputs; the form has limited the stored width
 // already, or the rule below on the width fails.
-QString shownF(const BearingInputs &stored)
+QString shownF(const BearingInputs &stored, const TextLine &box)
 {
     BearingInputs limited = stored;
     limited.b = limitedWidth(stored.b);
-    const double f = designValue(limited);
-    return std::isfinite(f) ? formatFixed(f, 1) : QStringLiteral("超出计算范围");
+    return shownDesignValue(designValue(limited), box);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void FoundSoakTest::randomEvents()
         // A change to f is the user's only when the keys went to f.
         if (form.f->text() != fBefore)
             fTyped = focusBefore == form.f && event.byKeyboard;
-        if (!fTyped && form.f->text() != shownF(form.inputs()))
+        if (!fTyped && form.f->text() != shownF(form.inputs(), *form.f))
             QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
         const double b = form.inputs().b;

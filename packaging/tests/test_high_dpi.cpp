@@ -3,8 +3,10 @@
 //
 // Both windows on a high-DPI screen: run under QT_SCALE_FACTOR (1.25, 1.5, 2)
 // each window scales as a whole, keeps its layout in logical pixels, every
-// text that fits its control at factor 1 still fits, and the picture strip of found shows the bitmap one image pixel
-// to one device pixel, so that a larger part of it shows.
+// text that fits its control at factor 1 still fits, and the picture strip of
+// found shows the bitmap one image pixel to one device pixel, so that a larger
+// part of it shows, or enlarged just enough to cover the strip where the bitmap
+// is smaller than the strip in device pixels.
 //
 // Run with PRINT_TEXT_EXTENTS set, the program prints the places and texts of
 // both windows instead of testing; the test runs it so at factor 1 to compare.
@@ -252,6 +254,10 @@ void HighDpiTest::everyTextShowsWhole()
     }
 }
 
+// Where the bitmap covers the strip in device pixels (up to 1.9: the strip is
+// 169 pixels high, the bitmap 325), the strip shows it pixel for pixel; where
+// it does not (at 2: 98x338), the bitmap is enlarged to cover the strip, and no
+// band of the strip's background shows below it.
 void HighDpiTest::pictureStripShowsDevicePixels()
 {
     FoundForm form([] {});
@@ -260,19 +266,26 @@ void HighDpiTest::pictureStripShowsDevicePixels()
 
     const QImage bitmap = form.Picture1->image().convertToFormat(QImage::Format_RGB32);
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor background = form.Picture1->palette().color(QPalette::Dark);
-    // The strip covers whole device pixels up to its edge (at 2: 98x338).
+    const QRgb background = form.Picture1->palette().color(QPalette::Dark).rgb();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x)
+            QVERIFY(bitmap.pixel(x, y) != background);
+    }
+    // The strip covers whole device pixels up to its edge.
     const int width = static_cast<int>(std::floor(form.Picture1->width() * factor));
     const int height = static_cast<int>(std::floor(form.Picture1->height() * factor));
     QVERIFY(width < bitmap.width());
+    const bool covers = height <= bitmap.height();
     int differing = 0;
+    int bare = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const QRgb expected = y < bitmap.height() ? bitmap.pixel(x, y) : background.rgb();
-            differing += shown.pixel(x, y) != expected;
+            differing += covers && shown.pixel(x, y) != bitmap.pixel(x, y);
+            bare += shown.pixel(x, y) == background;
         }
     }
     QCOMPARE(differing, 0);
+    QCOMPARE(bare, 0);
     // Beyond the strip the window shows its face again, not the bitmap.
     QVERIFY(shown.pixel(width + 1, 10) != bitmap.pixel(width + 1, 10));
 }
