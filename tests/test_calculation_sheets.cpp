@@ -456,6 +456,11 @@ private slots:
     void htmlHoldsTheSameRows_data() { addWorkedRows(); }
     void htmlHoldsTheSameRows();
     void displayWidthCountsWideCharactersTwice();
+    void stressAtItsAllowableIsWithin_data();
+    void stressAtItsAllowableIsWithin();
+    void numberWithTrailingBlanksHasNoRemark_data();
+    void numberWithTrailingBlanksHasNoRemark();
+    void htmlEscapesValuesAndRemarks();
     void staleSheetSaysSoAtItsHead();
     void foundBeyondTheDoubleRange();
     void printedSheetReadsBack_data();
@@ -495,6 +500,80 @@ void CalculationSheetsTest::displayWidthCountsWideCharactersTwice()
     QCOMPARE(displayWidth(QString::fromUtf8("基础宽度 b")), 10);
     QCOMPARE(displayWidth(QString::fromUtf8("《规范》，")), 10);
     QCOMPARE(displayWidth(QString::fromUtf8("ηb γ0 Ⅱ ≤")), 9);
+    // The first and the last of the unified ideographs: the numeral 一 of the
+    // first heading, and U+9FFF.
+    QCOMPARE(displayWidth(QString::fromUtf8("一、")), 4);
+    QCOMPARE(displayWidth(QString(QChar(0x9FFF))), 2);
+    QCOMPARE(displayWidth(QString(QChar(0x4DC0))), 1);
+}
+
+// A floored stress equal to its allowable is within it ("≤"). The worked
+// rectangle with a moment at which σc, or σs, floors to its allowable exactly.
+void CalculationSheetsTest::stressAtItsAllowableIsWithin_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("concrete at 9000 kPa") << "154.70537"
+                                          << "9000 kPa ≤ 9000 kPa"
+                                          << "通过！";
+    // The concrete is over its allowable then.
+    QTest::newRow("tensile steel at 185000 kPa") << "183.167472"
+                                                 << "185000 kPa ≤ 185000 kPa"
+                                                 << "未通过！";
+}
+
+void CalculationSheetsTest::stressAtItsAllowableIsWithin()
+{
+    QFETCH(QString, moment);
+    QFETCH(QString, line);
+    QFETCH(QString, verdict);
+    const CalculationSheet sheet = kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
+                                           {"0.6", "0.3", "", "", "20", "5", "4", "4", moment});
+    QVERIFY(!sheet.sections.isEmpty());
+    const QString text = sheetPlainText(sheet);
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("验算结果 +") + verdict)),
+             qPrintable(text));
+}
+
+void CalculationSheetsTest::numberWithTrailingBlanksHasNoRemark_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("blanks");
+    QTest::newRow("height, one blank") << 0 << " ";
+    QTest::newRow("tensile area, two blanks") << 4 << "  ";
+    QTest::newRow("moment, a tab") << 8 << "\t";
+}
+
+// A box that holds its number and blanks after it holds only its number: the
+// sheet is the one of the number alone, with no remark.
+void CalculationSheetsTest::numberWithTrailingBlanksHasNoRemark()
+{
+    QFETCH(int, box);
+    QFETCH(QString, blanks);
+    const QStringList boxes{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"};
+    QStringList typed = boxes;
+    typed[box] += blanks;
+    const CalculationSheet plain = kelvane(SectionKind::rectangular, "20号", "Ⅱ级", boxes);
+    const CalculationSheet withBlanks = kelvane(SectionKind::rectangular, "20号", "Ⅱ级", typed);
+    QVERIFY(!withBlanks.sections.isEmpty());
+    QCOMPARE(sheetPlainText(withBlanks), sheetPlainText(plain));
+}
+
+// Soil class 1's list text holds "<", and fk's remark holds the text as typed:
+// the HTML escapes both, and its cells read back as the sheet's texts.
+void CalculationSheetsTest::htmlEscapesValuesAndRemarks()
+{
+    const CalculationSheet sheet
+        = found(stored(1, 1, 18, 20, 2.0, 1.5, 0), 1, 1, "2.0", "1.5", "<b>5 & 6</b>");
+    const QString html = sheetHtml(sheet);
+    const std::optional<QStringList> cells = cellTexts(html);
+    QVERIFY2(cells, "the HTML is not well-formed");
+    QVERIFY(cells->contains(QString::fromUtf8("淤泥和淤泥质土fk<50kPa")));
+    QVERIFY(cells->contains(QString::fromUtf8("“<b>5 & 6</b>”不是数值，按 0 计")));
+    QVERIFY(!html.contains(QStringLiteral("<b>5")));
+    QVERIFY(!html.contains(QStringLiteral("fk<50")));
 }
 
 // When the window's inputs are no longer those of the Run, the sheet says so

@@ -14,7 +14,10 @@
 #include <QWidget>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// The sanitizer's own count of the bytes in use: its runtime exports it, and
+// GCC, unlike clang, installs no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif

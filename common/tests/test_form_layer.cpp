@@ -12,7 +12,9 @@
 #include "message.h"
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +113,8 @@ private slots:
     void comboTypingNeitherCompletesNorInserts();
     void comboTypedOverHasNoEntry();
     void comboListIndexFromCodeRaisesClick();
+    void comboListIndexBeyondTheListSelectsNone_data();
+    void comboListIndexBeyondTheListSelectsNone();
     void comboSetTextSelectsMatchingEntryOnly();
     void comboUpDownPick();
     void comboMousePickInList();
@@ -121,6 +125,8 @@ private slots:
     void openCompositionIsValidatedWhenLeaving();
     void fittingStretchIsTheLargestThatFits_data();
     void fittingStretchIsTheLargestThatFits();
+    void labelFitsWhenOnlyItsRoomChanges();
+    void oneMenuKeyOpensOneMenu();
     void toolkitSpeaksChinese();
     void realMessageBox_data();
     void realMessageBox();
@@ -349,6 +355,31 @@ void FormLayerTest::comboListIndexFromCodeRaisesClick()
     QCOMPARE(combo->text(), QStringLiteral("30"));
 }
 
+void FormLayerTest::comboListIndexBeyondTheListSelectsNone_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("the count of entries") << 3;
+    QTest::newRow("beyond it") << 4;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("below -1") << -2;
+}
+
+// An index outside the list selects no entry, clears the text and raises no
+// Click.
+void FormLayerTest::comboListIndexBeyondTheListSelectsNone()
+{
+    QFETCH(int, index);
+    ComboBox *combo = form->combo;
+    QCOMPARE(combo->count(), 3);
+    combo->setListIndex(1);
+    QSignalSpy clicks(combo, &ComboBox::click);
+    combo->setListIndex(index);
+    QCOMPARE(combo->listIndex(), -1);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->text(), QString());
+    QCOMPARE(clicks.count(), 0);
+}
+
 void FormLayerTest::comboSetTextSelectsMatchingEntryOnly()
 {
     ComboBox *combo = form->combo;
@@ -558,6 +589,69 @@ void FormLayerTest::fittingStretchIsTheLargestThatFits()
             largest = stretch;
     }
     QCOMPARE(fittingStretch(font, text, room), largest);
+}
+
+// A label's caption shows whole in the part of it that shows: narrowed when
+// only that part, or only the label's size, shrinks, and natural again when
+// the room comes back, the text unchanged throughout.
+void FormLayerTest::labelFitsWhenOnlyItsRoomChanges()
+{
+    SKIP_WITHOUT_FONTS();
+    const QString text = QString::fromUtf8("受拉保护层厚(cm)");
+    auto *label = new Label(form);
+    const qreal natural = QFontMetricsF(label->font()).horizontalAdvance(text);
+    label->setGeometry(0, 0, qCeil(natural) + 20, 20);
+    label->show();
+    label->setText(text);
+    const auto shownWhole = [label, &text] {
+        return QFontMetricsF(label->font()).horizontalAdvance(text)
+            <= label->contentsRect().width();
+    };
+    const auto narrowed = [label] {
+        const int stretch = label->font().stretch();
+        return stretch > 0 && stretch < 100;
+    };
+    QVERIFY(shownWhole());
+    QVERIFY(!narrowed());
+
+    label->setShownPart(0, qFloor(natural * 0.85));
+    QVERIFY(shownWhole());
+    QVERIFY(narrowed());
+    label->setShownPart(0, label->width());
+    QVERIFY(!narrowed());
+
+    label->resize(qFloor(natural * 0.85), 20);
+    QVERIFY(shownWhole());
+    QVERIFY(narrowed());
+    label->resize(qCeil(natural) + 20, 20);
+    QVERIFY(shownWhole());
+    QVERIFY(!narrowed());
+}
+
+// One press of the Menu key opens one menu: where the window system has asked
+// for the context menu with this key (the same time stamp), the key itself
+// opens no second one; a later press does.
+void FormLayerTest::oneMenuKeyOpensOneMenu()
+{
+    form->first->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->first);
+    constexpr ulong pressed = 4242;
+    const auto windowSystemAsks = [this] {
+        const QPoint at = form->first->geometry().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, form->mapToGlobal(at));
+        request.setTimestamp(pressed);
+        QGuiApplication::sendEvent(form->windowHandle(), &request);
+    };
+    const auto menuKey = [this](ulong time) {
+        return [this, time] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+            key.setTimestamp(time);
+            QApplication::sendEvent(form->first, &key);
+        };
+    };
+    QVERIFY(readContextMenu(windowSystemAsks));
+    QVERIFY(!readContextMenu(menuKey(pressed)));
+    QVERIFY(readContextMenu(menuKey(pressed + 1)));
 }
 
 void FormLayerTest::toolkitSpeaksChinese()

@@ -18,6 +18,8 @@ private slots:
     void designValues_data();
     void designValues();
     void tablesAgreeWithTheirTexts();
+    void soilTableAsPrinted_data();
+    void soilTableAsPrinted();
     void lookupsOutsideTheTables();
     void extremeInputsLeaveTheRange();
 };
@@ -59,6 +61,13 @@ void BearingModelTest::designValues_data()
         << 1 << 8 << 18.0 << 20.0 << 4.0 << 2.0 << 0.0 << 4.0 << 126.0 << "126.0";
     QTest::newRow("the order fixes the last bit")
         << 1 << 6 << 17.9 << 11.8 << 3.9 << 3.2 << 100.0 << 3.9 << 155.80900000000003 << "155.8";
+    // The last sum is t3 + (t6 + fk); (t6 + t3) + fk differs in the last bit here.
+    QTest::newRow("last sum: depth term + (width term + fk), not 316.03")
+        << 1 << 6 << 18.5 << 18.0 << 4.0 << 2.6 << 250.0 << 4.0 << 316.03000000000003 << "316.0";
+    QTest::newRow("last sum: depth term + (width term + fk), not 243.79500000000002")
+        << 2 << 6 << 19.6 << 18.7 << 3.5 << 2.6 << 210.0 << 3.5 << 243.795 << "243.8";
+    QTest::newRow("last sum: depth term + (width term + fk), not 304.6")
+        << 2 << 9 << 19.6 << 18.0 << 5.5 << 2.3 << 100.0 << 5.5 << 304.59999999999997 << "304.6";
     QTest::newRow("1000 and more is grouped")
         << 1 << 9 << 20.0 << 20.0 << 6.0 << 3.5 << 800.0 << 6.0 << 1244.0 << "1,244.0";
     QTest::newRow("negative f") << 2 << 9 << 18.0 << 20.0 << 3.0 << 0.0 << 10.0 << 3.0 << -110.0
@@ -122,6 +131,50 @@ void BearingModelTest::tablesAgreeWithTheirTexts()
     QCOMPARE(defaults.d, 1.5);
     QCOMPARE(defaults.d0, 0.5);
     QCOMPARE(defaults.fk, 120.0);
+}
+
+// The soil-class table as it is printed, typed out again: each class's list
+// text and its ηb and ηd texts under code 1 and code 2.
+void BearingModelTest::soilTableAsPrinted_data()
+{
+    QTest::addColumn<int>("soilClass");
+    QTest::addColumn<QString>("listText");
+    QTest::addColumn<QStringList>("code1");
+    QTest::addColumn<QStringList>("code2");
+
+    const auto row = [](int soilClass, const char *listText, const char *etaB1, const char *etaD1,
+                        const char *etaB2, const char *etaD2) {
+        QTest::addRow("class %d", soilClass)
+            << soilClass << QString::fromUtf8(listText) << QStringList{etaB1, etaD1}
+            << QStringList{etaB2, etaD2};
+    };
+    row(1, "淤泥和淤泥质土fk<50kPa", "0.0", "1.0", "0.0", "1.0");
+    row(2, "淤泥和淤泥质土fk≥50kPa", "0.0", "1.1", "0.0", "1.05");
+    row(3, "人工填土，e(Il)≥0.85粘土", "0.0", "1.1", "0.0", "1.05");
+    row(4, "红粘土 aw>0.8", "0.0", "1.2", "0.0", "1.2");
+    row(5, "红粘土 aw≤0.8", "0.15", "1.4", "0.15", "1.4");
+    row(6, "e(Il)<0.85粘土", "0.3", "1.6", "0.3", "1.5");
+    row(7, "e<0.85,Sr≤0.5粉土", "0.5", "2.2", "0.5", "2.0");
+    row(8, "粉砂、细砂(不含很湿、饱和)", "2.0", "3.0", "2.0", "2.5");
+    row(9, "中砂、粗砂、砾砂和碎石土", "3.0", "4.4", "3.0", "4.0");
+}
+
+void BearingModelTest::soilTableAsPrinted()
+{
+    QFETCH(int, soilClass);
+    QFETCH(QString, listText);
+    QFETCH(QStringList, code1);
+    QFETCH(QStringList, code2);
+
+    const SoilClass *row = findSoilClass(soilClass);
+    QVERIFY(row);
+    QCOMPARE(utf8(row->listText), listText);
+    QCOMPARE(soilClasses[std::size_t(soilClass - 1)].soilClass, soilClass);
+    for (const auto &[code, texts] : {std::pair{1, code1}, std::pair{2, code2}}) {
+        const SoilCoefficients *coefficients = findSoilCoefficients(code, soilClass);
+        QVERIFY(coefficients);
+        QCOMPARE((QStringList{utf8(coefficients->etaBText), utf8(coefficients->etaDText)}), texts);
+    }
 }
 
 void BearingModelTest::lookupsOutsideTheTables()

@@ -112,6 +112,13 @@ void ExactPowerTest::cubes_data()
     // 0.953125 · 2^13 = 7808 units of 2^-1074, nothing to round.
     QTest::newRow("a subnormal cube with many bits")
         << 1.25 * std::ldexp(1.0, -354) << 1.953125 * std::ldexp(1.0, -1062);
+    // An odd 18-bit whole number has a 54-bit cube: exactly half way between two
+    // doubles, it goes to the one with the even significand.
+    // 262143³ = 18014192351838207 ends in ...11 in binary: up to ...208.
+    QTest::newRow("a tie rounds up to even") << 262143.0 << 0x1.fffe800060000p+53;
+    // 262141³ = 18013780041269221 ends in ...01: down to ...220.
+    QTest::newRow("a tie rounds down to even") << 262141.0 << 0x1.fffb80035fff2p+53;
+    QTest::newRow("a tie below 1 rounds up to even") << 262143.0 / 262144.0 << 0x1.fffe800060000p-1;
 }
 
 void ExactPowerTest::cubes()

@@ -123,6 +123,7 @@ private slots:
     void zeroMoment();
     void axisAtFlangeHeightTakesFlangeCase();
     void webCaseWithFlangeAsWideAsRibFindsSameAxis();
+    void webCaseDividesEachCubeTermByThree();
 
     void working_data();
     void working();
@@ -751,6 +752,27 @@ void StressCoreTest::webCaseWithFlangeAsWideAsRibFindsSameAxis()
     QVERIFY(flangeResult.has_value());
     COMPARE_EXACT(webResult->ysh, flangeResult->ysh);
     COMPARE_EXACT(webResult->ysgl, flangeResult->ysgl);
+}
+
+// I0 in the web case is (b'f·x³ / 3 − (b'f − b)·(x − h'f)³ / 3) + n·As·(h0 − x)²,
+// each cube term divided by 3 on its own; one division after the difference
+// gives 0.011376157525618108 for this section.
+void StressCoreTest::webCaseDividesEachCubeTermByThree()
+{
+    constexpr TypedSection typed{.h = 0.8,
+                                 .b = 0.2,
+                                 .hi = 0.08,
+                                 .bi = 0.6,
+                                 .agl = 40,
+                                 .agy = 0,
+                                 .bcl = 7,
+                                 .bcy = 0,
+                                 .mj = 300};
+    const std::optional<SectionWorking> working
+        = computeSectionWorking(converted(typed, 185000, SectionKind::tee), SectionKind::tee);
+    QVERIFY(working);
+    QCOMPARE(int(working->axis), int(AxisCase::web));
+    COMPARE_EXACT(working->I0, 0x1.74c620436a0e2p-7);
 }
 
 // The working the calculation sheet shows is the one the stresses come from:
