@@ -7,10 +7,13 @@
 //   then the repaint of what changed; the same keystroke in the plain window's
 //   fk (an edit and its repaint, nothing computed) for comparison;
 // - one computeSectionStresses call, for each of the three worked sections;
-// - the calculation sheet of found: made and put on the clipboard, and the
-//   print preview from the request to the dialog shown with its page drawn.
+// - the calculation sheet: made and put on the clipboard, and the print
+//   preview from the request to the dialog shown with its page drawn; found's
+//   as the window opens, then found's and Kelvane's with a million characters
+//   pasted into a box (fk; the height box, then a Run), which the sheet quotes.
 // Run it on the offscreen platform to count the program's own work only: on a
 // display the repaint also waits for the display server.
+#include "form1.h"
 #include "found_form.h"
 #include "found_window.h"
 #include "plain_window.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QTest>
@@ -28,6 +32,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +106,69 @@ double sectionNs(const SectionInput &input, SectionKind kind)
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
 }
 
+// The median milliseconds of putting the window's sheet on the clipboard.
+double copyMs(SheetActions *sheet)
+{
+    std::vector<double> copies;
+    for (int i = 0; i < 21; ++i) {
+        const auto start = Clock::now();
+        sheet->copyAction()->trigger();
+        copies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return median(copies);
+}
+
+// The median milliseconds from asking for the print preview to the dialog shown
+// with its page drawn.
+double previewMs(SheetActions *sheet)
+{
+    std::vector<double> previews;
+    for (int i = 0; i < 5; ++i) {
+        Clock::time_point start;
+        // The preview runs its own event loop; a timer inside it sees it shown
+        // and, once its page is drawn, closes it.
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview || !preview->isVisible())
+                return;
+            poll.stop();
+            QCoreApplication::processEvents();
+            previews.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            preview->close();
+        });
+        poll.start();
+        start = Clock::now();
+        sheet->printAction()->trigger();
+    }
+    return median(previews);
+}
+
+void printSheetCosts(const char *what, SheetActions *sheet)
+{
+    const double copy = copyMs(sheet);
+    std::printf("%-56s %5.2f ms      target < 50 ms: %s\n",
+                (std::string("sheet on the clipboard, ") + what).c_str(), copy,
+                copy < 50 ? "met" : "MISSED");
+    const double preview = previewMs(sheet);
+    std::printf("%-56s %5.0f ms      target < 500 ms: %s\n",
+                (std::string("print preview of the sheet open, ") + what).c_str(), preview,
+                preview < 500 ? "met" : "MISSED");
+}
+
+// A million characters that start with a number, pasted into the box.
+void pasteMillion(QWidget *box)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("0.6")
+                                          + QString(999'997, QLatin1Char('x')));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -154,39 +223,32 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    std::vector<double> copies;
-    for (int i = 0; i < 21; ++i) {
-        const auto start = Clock::now();
-        form.sheetActions()->copyAction()->trigger();
-        copies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    const double copy = median(copies);
-    std::printf("%-50s %5.2f ms            target < 50 ms: %s\n",
-                "calculation sheet on the clipboard", copy, copy < 50 ? "met" : "MISSED");
+    printSheetCosts("found", form.sheetActions());
+    pasteMillion(form.fk);
+    printSheetCosts("found, 1 MB in fk", form.sheetActions());
+    form.hide();
 
-    std::vector<double> previews;
-    for (int i = 0; i < 5; ++i) {
-        Clock::time_point start;
-        // The preview runs its own event loop; a timer inside it sees it shown
-        // and, once its page is drawn, closes it.
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!preview || !preview->isVisible())
-                return;
-            poll.stop();
-            QCoreApplication::processEvents();
-            previews.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            preview->close();
-        });
-        poll.start();
-        start = Clock::now();
-        form.sheetActions()->printAction()->trigger();
-    }
-    const double preview = median(previews);
-    std::printf("%-50s %5.0f ms            target < 500 ms: %s\n",
-                "print preview of the sheet open", preview, preview < 500 ? "met" : "MISSED");
+    Form1 kelvane([] {});
+    kelvane.show();
+    if (!QTest::qWaitForWindowExposed(&kelvane))
+        return 1;
+    kelvane.optjx->setChecked(true);
+    kelvane.cbohnt->setText(QStringLiteral("20号"));
+    kelvane.cbogj->setText(QStringLiteral("Ⅱ级"));
+    const std::array<std::pair<TextBox *, const char *>, 8> worked{{{kelvane.txtb, "0.3"},
+                                                                    {kelvane.txthi, "0.1"},
+                                                                    {kelvane.txtbi, "1.5"},
+                                                                    {kelvane.txtagl, "20"},
+                                                                    {kelvane.txtagy, "5"},
+                                                                    {kelvane.txtbcl, "4"},
+                                                                    {kelvane.txtbcy, "4"},
+                                                                    {kelvane.txtmj, "100"}}};
+    for (const auto &[box, text] : worked)
+        box->setText(QString::fromUtf8(text));
+    pasteMillion(kelvane.txth);
+    kelvane.cmdrun->click();
+    if (kelvane.txtjg->text().isEmpty())
+        return 1;
+    printSheetCosts("Kelvane, 1 MB in h", kelvane.sheetActions());
     return 0;
 }

@@ -111,9 +111,10 @@ CalculationSheet foundSheet(const FoundSheetInputs &in, const QDateTime &made)
     inputs.rows << SheetRow{utf8("基础埋深 d"), withUnit(s.d, "m"), depthRemark};
     inputs.rows << SheetRow{utf8("基底以下土的重度 γ"), withUnit(s.gamma, "kN/m3"), {}};
     inputs.rows << SheetRow{utf8("基底以上土的加权平均重度 γ0"), withUnit(s.gamma0, "kN/m3"), {}};
-    inputs.rows << SheetRow{
-        utf8("地基承载力标准值 fk"), withUnit(s.fk, "kPa"),
-        isNumericText(in.fkText) ? QString() : utf8("“%1”不是数值，按 0 计").arg(in.fkText)};
+    inputs.rows << SheetRow{utf8("地基承载力标准值 fk"), withUnit(s.fk, "kPa"),
+                            isNumericText(in.fkText)
+                                ? QString()
+                                : utf8("“%1”不是数值，按 0 计").arg(quotedInput(in.fkText))};
     sheet.sections << inputs;
 
     BearingInputs computed = s;

@@ -5,12 +5,17 @@
 // numbers: toNumber's and the tables'):
 // - the limited width lies within 3..6 m, and a width already there is kept;
 // - for inputs of an ordinary size (every magnitude up to 1E+100) f is finite;
-//   beyond that f may leave the double range, and the form shows a text instead.
+//   beyond that f may leave the double range, and the form shows a text instead;
+// - f is fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0) with the limited width: within the
+//   rounding of its eight operations of the same sum worked out in extended
+//   precision (each rounding at most half an ulp of a partial result, which is
+//   no larger than the sum of the terms' magnitudes).
 // A ninth byte, when there is one, takes ηb, ηd and d0 from the tables instead.
 #include "bearing_model.h"
 #include "fuzz_support.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,5 +62,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ordinary = ordinary && std::fabs(v) <= 1e100;
     if (ordinary && !std::isfinite(f))
         fuzz::fail("inputs of an ordinary size give a finite f", where());
+
+    if (!std::isfinite(f))
+        return 0;
+    using Wide = long double;
+    const Wide width = Wide(in.etaB) * Wide(in.gamma) * (Wide(in.b) - 3);
+    const Wide depth = Wide(in.etaD) * Wide(in.gamma0) * (Wide(in.d) - Wide(in.d0));
+    const Wide exact = Wide(in.fk) + width + depth;
+    const Wide magnitude = std::fabs(Wide(in.fk))
+        + std::fabs(Wide(in.etaB) * Wide(in.gamma)) * (std::fabs(Wide(in.b)) + 3)
+        + std::fabs(Wide(in.etaD) * Wide(in.gamma0))
+            * (std::fabs(Wide(in.d)) + std::fabs(Wide(in.d0)));
+    // Eight roundings, each at most half an ulp of a value below the magnitude;
+    // a subnormal coefficient product (γ·ηb, γ0·ηd) is off by up to the
+    // smallest subnormal, which its lever arm then multiplies.
+    const Wide levers
+        = 1 + std::fabs(Wide(in.b)) + 3 + std::fabs(Wide(in.d)) + std::fabs(Wide(in.d0));
+    const Wide bound = 8 * Wide(std::numeric_limits<double>::epsilon()) * magnitude
+        + 4 * Wide(std::numeric_limits<double>::denorm_min()) * levers;
+    if (std::isfinite(double(magnitude)) && std::fabs(Wide(f) - exact) > bound)
+        fuzz::fail("f is fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)",
+                   where()
+                       + QStringLiteral(", extended precision %1").arg(double(exact), 0, 'g', 17));
     return 0;
 }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
 // SPDX-License-Identifier: MIT
 //
-// formatFixed and formatGeneral on any finite double, under each user's locale.
-// formatFixed:
+// formatFixed and formatGeneral on any double, under each user's locale.
+// formatFixed, on finite values (found shows a text of its own for the others):
 // - shows the decimals asked for, the locale's decimal point and grouping, and
-//   reads back as a number in the same locale (what found shows can be typed in);
+//   reads back as a number in the same locale once its group separators are
+//   taken out (grouped, a number means two: "1,234.5" is 1 in the plain form);
 // - its digits are the value correctly rounded, as the C library's own %.Nf
 //   gives them (an exact tie may round either way).
 // formatGeneral:
@@ -12,7 +13,8 @@
 // - a blank or '-', then at most 15 significant digits, '.' as the point, no
 //   zero before the point below 1, no trailing zeros, an exponent from 1E+15 and
 //   below 1E-15;
-// - reads back as the value rounded to 15 significant digits (%.14e).
+// - reads back as the value rounded to 15 significant digits (%.14e);
+// - gives " inf", "-inf" and " nan" for the values that are no finite number.
 #include "fuzz_support.h"
 #include "text_helpers.h"
 
@@ -100,8 +102,10 @@ void checkFixed(double value, int decimals, const QLocale &locale)
             + QLatin1Char('"');
     };
 
-    if (!isNumericText(shown))
-        fuzz::fail("formatFixed gives a text that isNumericText accepts", where());
+    QString ungrouped = shown;
+    ungrouped.remove(locale.groupSeparator());
+    if (!isNumericText(ungrouped))
+        fuzz::fail("formatFixed gives a text that isNumericText accepts, once ungrouped", where());
     const qsizetype point = shown.indexOf(locale.decimalPoint());
     const qsizetype shownDecimals = point < 0 ? 0 : shown.size() - point - 1;
     if (shownDecimals != decimals)
@@ -173,10 +177,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const double value = fuzz::takeDouble(data, size);
     const int decimals = fuzz::takeByte(data, size) % 8;
-    // The programs format only finite values: found shows a text of its own
-    // when f leaves the double range.
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        const QString expected = std::isnan(value) ? QStringLiteral(" nan")
+            : value > 0                            ? QStringLiteral(" inf")
+                                                   : QStringLiteral("-inf");
+        for (const QLocale &locale : fuzz::locales()) {
+            QLocale::setDefault(locale);
+            if (formatGeneral(value) != expected)
+                fuzz::fail("formatGeneral writes inf and nan as \" inf\", \"-inf\", \" nan\"",
+                           fuzz::show(value) + QStringLiteral(" → \"") + formatGeneral(value)
+                               + QLatin1Char('"'));
+        }
         return 0;
+    }
 
     QString general;
     for (const QLocale &locale : fuzz::locales()) {

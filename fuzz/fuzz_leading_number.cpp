@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
 // SPDX-License-Identifier: MIT
 //
-// leadingNumber on any text, checked against a reading of its own:
+// leadingNumber and readLeadingNumber on any text, checked against a reading
+// of their own:
 // - it fails (no value) exactly when the number at the start of the text lies
 //   beyond the double range, decided here digit by digit against the exact
 //   bound, not with a conversion;
 // - otherwise it gives the double nearest to that number (0 for a text that
-//   does not begin with one), under every user's locale alike.
+//   does not begin with one), under every user's locale alike;
+// - readLeadingNumber tells whether a number was found (a digit read) and
+//   where it ends: after the last digit of the number or of its exponent, 0
+//   where there is none (Kelvane's "the box holds a number" and the sheet's
+//   "读作" rest on these).
 #include "fuzz_support.h"
 #include "text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -24,6 +30,7 @@ struct Leading {
     std::string token; // the number as written, sign and exponent included; empty: none
     std::string digits;
     long long exponent = 0;
+    qsizetype end = 0; // where the number ends in the text (UTF-16 units); 0: none
 };
 
 bool isDigit(char16_t c)
@@ -50,6 +57,7 @@ Leading readLeading(const QString &text)
     if (whole.empty() && fraction.empty())
         return {};
     leading.token += (whole.empty() ? std::string("0") : whole) + "." + fraction;
+    leading.end = static_cast<qsizetype>(at);
 
     // An exponent needs a digit after its letter and optional sign.
     long long written = 0;
@@ -66,6 +74,7 @@ Leading readLeading(const QString &text)
             }
             if (negative)
                 written = -written;
+            leading.end = static_cast<qsizetype>(e);
         }
     }
 
@@ -177,6 +186,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzz::fail("leadingNumber gives the nearest double", where());
         if (!exact && !(std::fabs(*got) < std::numeric_limits<double>::min()))
             fuzz::fail("an underflowing number gives a value below the normal range", where());
+        const std::optional<LeadingNumber> read = readLeadingNumber(text);
+        if (!read || read->found != !leading.token.empty() || read->end != leading.end
+            || std::memcmp(&read->value, &*got, sizeof *got) != 0)
+            fuzz::fail("readLeadingNumber tells whether and where a number was read",
+                       where()
+                           + (read ? QStringLiteral(", found %1, end %2, expected %3, end %4")
+                                         .arg(read->found)
+                                         .arg(read->end)
+                                         .arg(!leading.token.empty())
+                                         .arg(leading.end)
+                                   : QStringLiteral(", no reading")));
     }
     return 0;
 }

@@ -13,7 +13,16 @@
 //   section's without compressive steel; no section kind gives three zeros
 //   that pass;
 // - floorToThousandths fails only when v × 1000 leaves the double range, and
-//   floors towards minus infinity: v − 0.001 < result <= v, up to rounding.
+//   floors towards minus infinity: v − 0.001 < result <= v, up to rounding;
+// - toSectionInput converts the units: cm2 to m2 (× 1E-4), cm to m (× 1E-2),
+//   h0 = h − a, the other values as typed;
+// - a section passes exactly when every stress is at most its allowable one;
+// - with a last byte that asks for it, the typed values are an ordinary
+//   section instead (h 0.2–3 m, b 0.1–1 m, a flange 0.05–0.5 m high and up to
+//   3 m wider than the rib, areas 1–200 cm2, covers 2–10 cm, M 1–2000 kN·m),
+//   and its stresses are checked against the cracked transformed section
+//   worked out here another way: the neutral axis found by bisection where the
+//   first moment of the transformed section vanishes, in extended precision.
 #include "fuzz_support.h"
 #include "grades.h"
 #include "section.h"
@@ -21,7 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -86,6 +97,72 @@ void checkFloor(double v)
         fuzz::fail(broken, where());
 }
 
+// A value within lo..hi taken from the significand bits of a fuzzed double.
+double within(double raw, double lo, double hi)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &raw, sizeof bits);
+    const double fraction = static_cast<double>(bits >> 11) * 0x1p-53;
+    return lo + (hi - lo) * fraction;
+}
+
+void makeOrdinary(TypedSection &typed)
+{
+    typed.h = within(typed.h, 0.2, 3);
+    typed.b = within(typed.b, 0.1, 1);
+    typed.hi = within(typed.hi, 0.05, 0.5);
+    typed.bi = typed.b + within(typed.bi, 0, 3);
+    typed.agl = within(typed.agl, 1, 200);
+    typed.agy = within(typed.agy, 1, 200);
+    typed.bcl = within(typed.bcl, 2, 10);
+    typed.bcy = within(typed.bcy, 2, 10);
+    typed.mj = within(typed.mj, 1, 2000);
+}
+
+struct Reference {
+    long double sigmaC, sigmaS, sigmaSPrime;
+};
+
+// The stresses of the cracked transformed section: the compressed concrete
+// (the flange's width down to hi, the rib's below), the compressive steel of a
+// rectangular section and the tensile steel, transformed with n.
+Reference referenceStresses(const SectionInput &in, SectionKind kind)
+{
+    using Wide = long double;
+    const bool tee = kind == SectionKind::tee;
+    const Wide n = in.modRatio, b = in.b, hi = in.hi, bi = in.bi, agl = in.agl, h0 = in.h0,
+               mj = in.mj;
+    const Wide agy = tee ? 0 : Wide(in.agy), bcy = in.bcy;
+    const Wide top = tee ? bi : b; // the compressed width at the top
+    const auto below = [&](Wide x) { return tee && x > hi ? x - hi : Wide(0); };
+    const auto firstMoment = [&](Wide x) {
+        return (top * x * x / 2) - ((top - b) * below(x) * below(x) / 2) + (n * agy * (x - bcy))
+            - (n * agl * (h0 - x));
+    };
+    Wide low = 0, high = h0;
+    for (int i = 0; i < 200; ++i) {
+        const Wide mid = (low + high) / 2;
+        (firstMoment(mid) < 0 ? low : high) = mid;
+    }
+    const Wide x = (low + high) / 2;
+    const Wide I0 = (top * x * x * x / 3) - ((top - b) * below(x) * below(x) * below(x) / 3)
+        + (n * agy * (x - bcy) * (x - bcy)) + (n * agl * (h0 - x) * (h0 - x));
+    return {mj * x / I0, n * mj * (h0 - x) / I0, tee ? 0 : n * mj * (x - bcy) / I0};
+}
+
+// A stress floored to thousandths, against its reference: within a thousandth
+// below it, up to a relative 1E-9 for the roundings of both computations.
+bool matchesReference(double floored, long double reference)
+{
+    const long double slack = 1e-9L * std::fabs(reference) + 1e-9L;
+    return floored <= reference + slack && floored > reference - 0.001L - slack;
+}
+
+bool closeTo(double a, double b)
+{
+    return std::fabs(a - b) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(b);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -109,6 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SectionKind kind = kindByte % 3 == 0 ? SectionKind::rectangular
         : kindByte % 3 == 1                    ? SectionKind::tee
                                                : SectionKind::none;
+    const bool ordinary = fuzz::takeByte(data, size) % 2 == 1 && concreteRow < concreteGrades.size()
+        && kind != SectionKind::none;
+    if (ordinary)
+        makeOrdinary(typed);
 
     const std::initializer_list<double> typedValues{
         typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl, typed.bcy, typed.mj};
@@ -157,6 +238,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzz::fail("a section input has no compressive bar below its tensile steel",
                        fuzz::show(input->bcy));
     }
+    const auto normal = [](double v) {
+        return std::fabs(v) >= std::numeric_limits<double>::min() * 1e4 && std::fabs(v) < 1e300;
+    };
+    for (const auto &[m, cm, factor] :
+         {std::tuple{input->agl, typed.agl, 10000.0}, std::tuple{input->agy, typed.agy, 10000.0},
+          std::tuple{input->bcl, typed.bcl, 100.0}, std::tuple{input->bcy, typed.bcy, 100.0}}) {
+        if (normal(cm) && !closeTo(m * factor, cm))
+            fuzz::fail("toSectionInput converts cm2 to m2 and cm to m",
+                       fuzz::show(cm) + QStringLiteral(" → ") + fuzz::show(m));
+    }
+    if (input->h != typed.h || input->b != typed.b || input->hi != typed.hi || input->bi != typed.bi
+        || input->mj != typed.mj)
+        fuzz::fail("toSectionInput keeps the values in m and kN·m as typed", fuzz::show(typed.h));
+    if (std::fabs((input->h0 + input->bcl) - input->h) > 2 * std::numeric_limits<double>::epsilon()
+            * (std::fabs(input->h) + std::fabs(input->bcl)))
+        fuzz::fail("h0 is h − a", fuzz::show(input->h0));
 
     const std::optional<SectionResult> result = computeSectionStresses(*input, kind);
     if (!result)
@@ -180,5 +277,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (kind == SectionKind::none
         && (result->ysh != 0 || result->ysgl != 0 || result->ysgy != 0 || !result->passed))
         fuzz::fail("no section kind gives three zeros that pass", where());
+    const bool withinAllowables = result->ysh <= input->allowConcrete
+        && result->ysgl <= input->allowSteel && result->ysgy <= input->allowSteel;
+    if (result->passed != withinAllowables)
+        fuzz::fail("a section passes exactly when every stress is at most its allowable one",
+                   where());
+    if (ordinary) {
+        const Reference reference = referenceStresses(*input, kind);
+        if (!matchesReference(result->ysh, reference.sigmaC)
+            || !matchesReference(result->ysgl, reference.sigmaS)
+            || !matchesReference(result->ysgy, reference.sigmaSPrime))
+            fuzz::fail("the stresses are those of the cracked transformed section",
+                       where()
+                           + QStringLiteral(", reference %1 %2 %3")
+                                 .arg(double(reference.sigmaC), 0, 'g', 17)
+                                 .arg(double(reference.sigmaS), 0, 'g', 17)
+                                 .arg(double(reference.sigmaSPrime), 0, 'g', 17));
+    }
     return 0;
 }

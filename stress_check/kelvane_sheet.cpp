@@ -27,8 +27,9 @@ QString stress(double value)
     return number(value) + utf8(" kPa");
 }
 
-// What a box's text says beyond its number: the text as typed where more than
-// the number stands in it, and an empty box that reads 0.
+// What a box's text says beyond its number: the text as typed (quoted on one
+// short line) where more than the number stands in it, and an empty box that
+// reads 0.
 QString asTyped(const QString &text)
 {
     if (text.isEmpty())
@@ -36,7 +37,7 @@ QString asTyped(const QString &text)
     const std::optional<LeadingNumber> read = readLeadingNumber(text);
     if (read && read->found && text.mid(read->end).trimmed().isEmpty())
         return {};
-    return utf8("输入“%1”，读作 %2").arg(text, number(read ? read->value : 0.0));
+    return utf8("输入“%1”，读作 %2").arg(quotedInput(text), number(read ? read->value : 0.0));
 }
 
 SheetRow typedRow(const char *item, const QString &text, double value, const char *unit)

@@ -15,8 +15,8 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
-// The sanitizer's count of the bytes the program holds (its runtime has it;
-// GCC ships no header for it).
+// The sanitizer's own count of the bytes in use: its runtime exports it, and
+// GCC, unlike clang, installs no header that declares it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>

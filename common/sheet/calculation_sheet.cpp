@@ -81,6 +81,38 @@ int displayWidth(const QString &text)
     return width;
 }
 
+QString quotedInput(const QString &typed)
+{
+    QString quoted;
+    int shown = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        char32_t c = typed.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(typed.at(i), typed.at(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            c = 0xFFFD;
+        }
+        const bool directionControl = c == 0x200E || c == 0x200F || c == 0x061C
+            || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x206F);
+        if (directionControl)
+            continue;
+        if (shown == quotedLength)
+            return quoted + QString::fromUtf8("…");
+        if (c < 0x20)
+            c = 0x2400 + c; // the symbol of a C0 control: ␀ to ␟
+        else if (c == 0x7F)
+            c = 0x2421; // ␡
+        else if (c >= 0x80 && c < 0xA0)
+            c = 0xFFFD;
+        else if (c == 0x2028 || c == 0x2029)
+            c = 0x2424; // ␤
+        quoted += QString::fromUcs4(&c, 1);
+        ++shown;
+    }
+    return quoted;
+}
+
 QString sheetPlainText(const CalculationSheet &sheet)
 {
     // One column of items for the whole sheet; the remarks of each section line

@@ -45,5 +45,16 @@ QString programVersion();
 // character (a CJK character, full-width punctuation) two, any other one.
 int displayWidth(const QString &text);
 
+// A text the user typed, as a sheet quotes it: one short line whatever the box
+// holds, so that nothing typed can start a line or a row of the sheet, or turn
+// the reading direction of what follows. Its first quotedLength characters,
+// then "…" when there are more; a line break, a tab or another control
+// character shown as its symbol (␊, ␉, ␛; ␤ for a line or paragraph separator;
+// � for a control character without a symbol and a lone surrogate); the
+// controls of the writing direction (U+200E, U+200F, U+061C, U+202A to U+202E,
+// U+2066 to U+206F) dropped.
+inline constexpr int quotedLength = 30;
+QString quotedInput(const QString &typed);
+
 QString sheetPlainText(const CalculationSheet &sheet);
 QString sheetHtml(const CalculationSheet &sheet);

@@ -7,20 +7,30 @@
 // forms, garbage, numbers beyond the double range), or the same composed through
 // an input method (a preedit, then its commit, at once or as the focus leaves),
 // Tab or Shift+Tab, another key, a click or double click anywhere on any control
-// through the window, a pick from a list by mouse or by keyboard. A list left
-// open is finished with a click on an entry, Down and Enter, or Escape, within
-// the same event.
+// through the window, a pick from a list by mouse or by keyboard, a context menu
+// (a right click, the Menu key, Shift+F10), the calculation sheet copied
+// (Ctrl+Shift+C) or its print preview opened (Ctrl+P). A list left open is
+// finished with a click on an entry, Down and Enter, or Escape, within the same
+// event; so is whatever opens in its own event loop: a context menu gets an
+// entry or Escape, a print preview is closed, a message box is read and closed
+// by Enter, Space, Escape or a click on its button.
 #pragma once
 
 #include "controls.h"
 #include "form_driver.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -41,7 +51,10 @@ inline QString nameOf(const QWidget *widget)
 // One user action and how it was done.
 struct UserEvent {
     QString what;
-    bool byKeyboard = false; // keys only, all to the control that had the focus
+    // The control the user's keys or edits went to: the focused one for keys,
+    // the one a composition was open in, the box whose context menu edited it.
+    // Null when the event edited nothing by hand (a click, a pick from a list).
+    QWidget *keysTo = nullptr;
     bool tab = false; // Tab or Shift+Tab
 };
 
@@ -57,6 +70,11 @@ public:
         , favourites_(std::move(favourites))
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // What opens in an event loop of its own is met from this timer, which
+        // fires inside that loop.
+        watcher_.setInterval(5);
+        connect(&watcher_, &QTimer::timeout, this, &RandomUser::meetModal);
+        watcher_.start();
         for (QWidget *w : form->findChildren<QWidget *>()) {
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 controls_ << w;
@@ -70,35 +88,51 @@ public:
     UserEvent act()
     {
         UserEvent event;
+        const bool composing = !composition_.isEmpty();
         const int roll = below(100);
-        if (!composition_.isEmpty())
+        if (composing)
             event = moveFromComposition();
-        else if (roll < 21)
-            event = typeText();
-        else if (roll < 28)
-            event = compose();
-        else if (roll < 42)
-            event = tab();
-        else if (roll < 52)
-            event = otherKey();
-        else if (roll < 74)
-            event = click(false);
-        else if (roll < 77)
-            event = click(true);
-        else if (roll < 86)
-            event = pickByMouse();
-        else if (roll < 92 || favourites_.isEmpty())
-            event = pickByKeyboard();
-        else
+        else if (!favourites_.isEmpty() && below(100) < favouriteShare_)
             event = clickFavourite();
+        else if (roll < 20)
+            event = typeText();
+        else if (roll < 27)
+            event = compose();
+        else if (roll < 41)
+            event = tab();
+        else if (roll < 51)
+            event = otherKey();
+        else if (roll < 71)
+            event = click(false);
+        else if (roll < 74)
+            event = click(true);
+        else if (roll < 83)
+            event = pickByMouse();
+        else if (roll < 89)
+            event = pickByKeyboard();
+        else if (roll < 95)
+            event = contextMenu();
+        else if (roll < 99)
+            event = copySheet();
+        else
+            event = previewSheet();
         // The window system's answers (activation of an opened list, a repaint)
         // come before the user's next key, as they do on a desktop.
         QCoreApplication::processEvents();
+        giveActivationBack();
         if (QApplication::activePopupWidget()) {
             event.what += finishPopup();
-            event.byKeyboard = false;
+            // The list's pick is no edit by hand; the keys of a composition
+            // committed on the way went to the control it was open in.
+            if (!composing)
+                event.keysTo = nullptr;
             QCoreApplication::processEvents();
         }
+        if (menuEdited_)
+            event.keysTo = menuEdited_;
+        menuEdited_ = nullptr;
+        event.what += modalTrail_;
+        modalTrail_.clear();
         return event;
     }
 
@@ -106,14 +140,39 @@ public:
     // committed yet; it goes in at the end of the control's text.
     const QString &openComposition() const { return composition_; }
 
+    // The message boxes the user read and closed, each as "title|text", with
+    // "|information" for the icon (as MessageRecorder records them).
+    const QStringList &messageBoxes() const { return messageBoxes_; }
+
+    // The share of events, in percent, that go to a favourite control.
+    void setFavouriteShare(int percent) { favouriteShare_ = percent; }
+
 private:
     int below(int n) { return static_cast<int>(random_.bounded(n)); }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    // The offscreen platform activates every window it shows, a menu too, and
+    // none (or still the hidden one) when it hides it again; a desktop's window
+    // manager gives the activation back to the window the menu or dialog
+    // belonged to.
+    void giveActivationBack()
+    {
+        const QWindow *active = QGuiApplication::focusWindow();
+        if ((active && active->isVisible()) || !form_->isVisible())
+            return;
+        form_->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::InputMethod
             && !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
             composition_.clear();
+        // A window shown again (the print preview is kept between showings) is
+        // met afresh.
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            watched->setProperty("soakMet", QVariant());
         return false;
     }
 
@@ -185,7 +244,7 @@ private:
         return {
             QStringLiteral("type%1 \"%2\" into %3")
                 .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target)),
-            true};
+            target};
     }
 
     // A text composed through an input method: shown as a preedit at the end of
@@ -216,7 +275,7 @@ private:
                     .arg(replace ? QStringLiteral(" over") : QString(), text.left(40),
                          nameOf(target),
                          leaveOpen ? QStringLiteral(", left open") : QStringLiteral(", committed")),
-                true};
+                target};
     }
 
     // With a composition open the user moves on, by Tab or Shift+Tab or a click:
@@ -233,7 +292,7 @@ private:
         }
         composition_.clear();
         // The keys of the composition went to the control it was open in.
-        event.byKeyboard = true;
+        event.keysTo = target;
         return event;
     }
 
@@ -242,10 +301,10 @@ private:
         QWidget *target = focused();
         if (below(2)) {
             QTest::keyClick(target, Qt::Key_Tab);
-            return {QStringLiteral("Tab from %1").arg(nameOf(target)), true, true};
+            return {QStringLiteral("Tab from %1").arg(nameOf(target)), target, true};
         }
         QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
-        return {QStringLiteral("Shift+Tab from %1").arg(nameOf(target)), true, true};
+        return {QStringLiteral("Shift+Tab from %1").arg(nameOf(target)), target, true};
     }
 
     UserEvent otherKey()
@@ -268,16 +327,31 @@ private:
         QWidget *target = focused();
         const auto &[key, name] = keys.at(below(int(keys.size())));
         QTest::keyClick(target, key);
-        return {QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(target)), true};
+        return {QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(target)), target};
     }
 
-    UserEvent click(bool twice)
+    // The innermost named control at a point of the window (a list's line
+    // edit belongs to the list); the window itself where there is none.
+    QWidget *controlAt(QPoint inWindow) const
+    {
+        QWidget *widget = form_->childAt(inWindow);
+        while (widget && !controls_.contains(widget))
+            widget = widget->parentWidget();
+        return widget ? widget : form_;
+    }
+
+    QWidget *randomShownControl()
     {
         QList<QWidget *> shown;
         for (QWidget *w : std::as_const(controls_))
             if (w->isVisible())
                 shown << w;
-        QWidget *target = shown.at(below(int(shown.size())));
+        return shown.at(below(int(shown.size())));
+    }
+
+    UserEvent click(bool twice)
+    {
+        QWidget *target = randomShownControl();
         const QPoint at(below(target->width()), below(target->height()));
         const QPoint inWindow = target->mapTo(form_, at);
         QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, inWindow);
@@ -333,7 +407,142 @@ private:
         QTest::keyClick(target, up ? Qt::Key_Up : Qt::Key_Down);
         return {QStringLiteral("%1 on %2")
                     .arg(up ? QStringLiteral("Up") : QStringLiteral("Down"), nameOf(target)),
-                true};
+                target};
+    }
+
+    // A context menu: a right click on any control through the window, or the
+    // Menu key or Shift+F10 in the focused one. An entry the menu runs on its
+    // box (paste, cut, undo) edits that box.
+    UserEvent contextMenu()
+    {
+        const int how = below(3);
+        if (how == 0) {
+            QWidget *target = randomShownControl();
+            const QPoint at(below(target->width()), below(target->height()));
+            const QPoint inWindow = target->mapTo(form_, at);
+            // The menu is that of the control under the pointer: a box inside a
+            // frame, not the frame.
+            menuOf_ = controlAt(inWindow);
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, inWindow);
+            menuOf_ = nullptr;
+            return {QStringLiteral("right click on %1 at %2,%3")
+                        .arg(nameOf(target))
+                        .arg(at.x())
+                        .arg(at.y())};
+        }
+        QWidget *target = focused();
+        menuOf_ = target;
+        if (how == 1)
+            QTest::keyClick(target, Qt::Key_Menu);
+        else
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        menuOf_ = nullptr;
+        return {QStringLiteral("%1 on %2")
+                    .arg(how == 1 ? QStringLiteral("Menu key") : QStringLiteral("Shift+F10"),
+                         nameOf(target))};
+    }
+
+    UserEvent copySheet()
+    {
+        QWidget *target = focused();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return {QStringLiteral("Ctrl+Shift+C on %1").arg(nameOf(target))};
+    }
+
+    UserEvent previewSheet()
+    {
+        QWidget *target = focused();
+        QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+        return {QStringLiteral("Ctrl+P on %1").arg(nameOf(target))};
+    }
+
+    // Met once each: a context menu, a print preview, a message box, open in
+    // their own event loops.
+    void meetModal()
+    {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            if (firstMeeting(menu))
+                chooseFromMenu(menu);
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (!firstMeeting(modal)) {
+            // Closed already and not gone yet; nothing more to choose.
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            closeMessageBox(box);
+        } else if (qobject_cast<QPrintPreviewDialog *>(modal)) {
+            const bool byKey = below(2);
+            modalTrail_ += byKey ? QStringLiteral(", preview closed by Escape")
+                                 : QStringLiteral(", preview closed");
+            if (byKey)
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else
+                modal->close();
+        } else {
+            modalTrail_ += QStringLiteral(", Escape on a dialog");
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    }
+
+    // True the first time a window that opened is met.
+    static bool firstMeeting(QWidget *window)
+    {
+        if (window->property("soakMet").toBool())
+            return false;
+        window->setProperty("soakMet", true);
+        return true;
+    }
+
+    void chooseFromMenu(QMenu *menu)
+    {
+        QList<QAction *> enabled;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled() && action->isVisible())
+                enabled << action;
+        if (enabled.isEmpty() || below(4) == 0) {
+            modalTrail_ += QStringLiteral(", Escape in the menu");
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QAction *action = enabled.at(below(int(enabled.size())));
+        modalTrail_ += QStringLiteral(", menu entry \"%1\"").arg(action->text());
+        // An edit entry (the box's own, not the window's sheet entries) edits
+        // the box the menu opened on; a list's line edit belongs to the list.
+        if (action->parent() != form_)
+            menuEdited_ = menuOf_;
+        menu->setActiveAction(action);
+        // The entry runs from the menu's own loop, not from this timer, which
+        // must fire again inside whatever the entry opens (a print preview).
+        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+    }
+
+    void closeMessageBox(QMessageBox *box)
+    {
+        messageBoxes_ << box->windowTitle() + QLatin1Char('|') + box->text()
+                + (box->icon() == QMessageBox::Information ? QStringLiteral("|information")
+                                                           : QString());
+        QAbstractButton *ok = box->buttons().value(0);
+        switch (below(4)) {
+        case 0:
+            modalTrail_ += QStringLiteral(", message closed by Enter");
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 1:
+            modalTrail_ += QStringLiteral(", message closed by Space");
+            QTest::keyClick(ok, Qt::Key_Space);
+            break;
+        case 2:
+            modalTrail_ += QStringLiteral(", message closed by Escape");
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            modalTrail_ += QStringLiteral(", message closed by a click on its button");
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
     }
 
     // An open list: an entry clicked, an entry reached by Down and Enter, or Escape.
@@ -392,7 +601,13 @@ private:
     QWidget *form_;
     QRandomGenerator random_;
     QList<QWidget *> favourites_;
+    int favouriteShare_ = 8;
     QList<QWidget *> controls_;
     QStringList entries_;
     QString composition_;
+    QTimer watcher_;
+    QWidget *menuOf_ = nullptr; // the control a context menu is opening on
+    QWidget *menuEdited_ = nullptr; // the control a menu entry was chosen for
+    QString modalTrail_; // what was done in the menus and dialogs of this event
+    QStringList messageBoxes_;
 };

@@ -6,17 +6,40 @@
 // rules that hold whatever the user does. The harness keeps the seed, the
 // locale and the trail of the last events, and words a failure so that it can
 // be replayed: SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the number of
-// events.
+// events (tools/soak runs any seed and length outside ctest, as ctest runs it).
+// One row goes through the real message boxes, which the user reads and closes;
+// the others record the messages in their place.
 #pragma once
 
+#include "form_driver.h"
 #include "random_user.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
+
+// Before the application starts: the committing input method of the tests
+// (unless another is chosen), and QtTest's time limit of a test function
+// raised to what SOAK_EVENTS events may take.
+void prepareSoakEnvironment();
+
+// The main function of a soak test: QTEST_MAIN's, after prepareSoakEnvironment.
+#define SOAK_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        prepareSoakEnvironment(); \
+        QApplication app(argc, argv); \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }
 
 // The soak test of a program derives from this and adds its test function
 // randomEvents, which runs once for each row: a locale with a seed of its own.
@@ -27,30 +50,43 @@ class SoakTest : public QObject
 private slots:
     // A double-click time short enough that a click on a list entry right after
     // the list opened counts, and a window closed by its own button that does
-    // not end the test.
+    // not end the test; the input method the events compose with, or the test
+    // ends here, saying how to run it.
     void initTestCase();
     void randomEvents_data();
 };
 
 // What the current row runs: its locale (set as the default locale, so that the
-// form created next reads and writes numbers in it), its seed and the number of
-// events.
+// form created next reads and writes numbers in it), its seed, the number of
+// events, and whether the messages go to the real message boxes.
 struct SoakRow {
     QString locale;
     quint64 seed = 0;
     int events = 0;
+    bool realMessages = false;
 };
-SoakRow startSoakRow(int defaultEvents = 1000);
+SoakRow startSoakRow();
 
 class Soak
 {
 public:
     // The user of `form`, coming back to the favourites more often than to
-    // other controls; `program` names the test program in the replay line.
+    // other controls; `program` names the program in the replay line (found,
+    // Kelvane: what tools/soak takes).
     Soak(QWidget *form, const SoakRow &row, const char *program, QList<QWidget *> favourites = {});
 
     int events() const { return row_.events; }
     int current() const { return n_; }
+
+    // Every message shown so far, as "title|text" with "|information" for the
+    // icon: read off the real message boxes, or recorded in their place.
+    const QStringList &messages() const
+    {
+        return recorder_ ? recorder_->messages : user_.messageBoxes();
+    }
+
+    // The share of events, in percent, that go to a favourite control.
+    void setFavouriteShare(int percent) { user_.setFavouriteShare(percent); }
 
     // Performs the next event and keeps it in the trail.
     UserEvent act();
@@ -74,6 +110,7 @@ private:
     QWidget *form_;
     SoakRow row_;
     const char *program_;
+    std::optional<MessageRecorder> recorder_;
     RandomUser user_;
     QStringList trail_;
     QWidget *focusBefore_ = nullptr;

@@ -30,6 +30,8 @@ private slots:
     void formatGeneralWrites();
     void formatSheetNumberWrites_data();
     void formatSheetNumberWrites();
+    void nonFiniteValuesHaveATextOfTheirOwn_data();
+    void nonFiniteValuesHaveATextOfTheirOwn();
 };
 
 void TextHelpersTest::numericText_data()
@@ -69,15 +71,24 @@ void TextHelpersTest::numericText_data()
         *row("plus sign") << locale << "+5" << true << 5.0;
     }
     // clang-format off
-    QTest::newRow("zh_CN: grouping") << "zh_CN" << "1,234.5" << true << 1234.5;
-    QTest::newRow("en_US: grouping") << "en_US" << "12,000" << true << 12000.0;
     QTest::newRow("en_US: leading point") << "en_US" << ".5" << true << 0.5;
     QTest::newRow("zh_CN: comma is no decimal point") << "zh_CN" << "1,5" << false << 0.0;
     QTest::newRow("de_DE: decimal comma") << "de_DE" << "1,5" << true << 1.5;
-    QTest::newRow("de_DE: grouping") << "de_DE" << "1.234,5" << true << 1234.5;
-    QTest::newRow("de_DE: grouped thousands win") << "de_DE" << "1.500" << true << 1500.0;
+    QTest::newRow("de_DE: decimal comma and exponent") << "de_DE" << "1,5e3" << true << 1500.0;
+    QTest::newRow("de_DE: plain form with exponent") << "de_DE" << "1.5e3" << true << 1500.0;
     QTest::newRow("de_DE: leading point in plain form") << "de_DE" << ".5" << true << 0.5;
     QTest::newRow("de_DE: negative decimal comma") << "de_DE" << "-0,1" << true << -0.1;
+    // One text, one number: grouped, a text means one number in the locale and
+    // another in the plain form, and is none.
+    QTest::newRow("zh_CN: grouping, 1 in the plain form") << "zh_CN" << "1,234.5" << false << 0.0;
+    QTest::newRow("zh_CN: 10,000, 10 in the plain form") << "zh_CN" << "10,000" << false << 0.0;
+    QTest::newRow("en_US: grouping, 12 in the plain form") << "en_US" << "12,000" << false << 0.0;
+    QTest::newRow("C: grouping, 1 in the plain form") << "C" << "1,000" << false << 0.0;
+    QTest::newRow("de_DE: grouping, 1.234 in the plain form") << "de_DE" << "1.234,5" << false << 0.0;
+    QTest::newRow("de_DE: 1.500, 1.5 in the plain form") << "de_DE" << "1.500" << false << 0.0;
+    QTest::newRow("de_DE: 10.000, 10 in the plain form") << "de_DE" << "10.000" << false << 0.0;
+    QTest::newRow("de_DE: 9.999, 9.999 in the plain form") << "de_DE" << "9.999" << false << 0.0;
+    QTest::newRow("de_DE: a point that is no group, read plain") << "de_DE" << "10.5" << true << 10.5;
     // clang-format on
 }
 
@@ -280,6 +291,8 @@ void TextHelpersTest::formatSheetNumberWrites_data()
     QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
     QTest::newRow("1E+15 in exponent form") << 1e15 << 0 << "1E+15";
     QTest::newRow("huge") << 1.5e200 << 6 << "1.5E+200";
+    QTest::newRow("smallest subnormal") << 4.9406564584124654e-324 << 0 << "5E-324";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << 0 << "1.7976931348623157E+308";
 }
 
 // One form for every number of a calculation sheet, under every locale.
@@ -292,6 +305,38 @@ void TextHelpersTest::formatSheetNumberWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatSheetNumber(value, significant), expected);
     }
+}
+
+// No window shows one, but a helper given one answers with a text, and one
+// that reads as no number, rather than end the program.
+void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("sheet");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("inf") << inf << " inf"
+                         << "inf";
+    QTest::newRow("-inf") << -inf << "-inf"
+                          << "-inf";
+    QTest::newRow("nan") << nan << " nan"
+                         << "nan";
+    QTest::newRow("nan with its sign bit set") << -nan << " nan"
+                                               << "nan";
+}
+
+void TextHelpersTest::nonFiniteValuesHaveATextOfTheirOwn()
+{
+    QFETCH(double, value);
+    QFETCH(QString, general);
+    QFETCH(QString, sheet);
+    QCOMPARE(formatGeneral(value), general);
+    QCOMPARE(formatSheetNumber(value), sheet);
+    QCOMPARE(formatSheetNumber(value, 6), sheet);
+    QVERIFY(!isNumericText(general));
+    QVERIFY(!isNumericText(sheet));
 }
 
 QTEST_GUILESS_MAIN(TextHelpersTest)

@@ -42,15 +42,35 @@ std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
     return value;
 }
 
+// The number of a text, read in the user's locale or else in the plain form,
+// when the text means that one number only: read as leadingNumber reads it,
+// with the locale's decimal separator as its point, all of the text gives the
+// same number. A text with a group separator means two ("10.000" is ten
+// thousand in de_DE and ten in the plain form; "10,000" is ten thousand in
+// zh_CN and ten where a comma is the point), and is none.
 std::optional<double> readNumber(const QString &text)
 {
     for (const QChar c : text) {
         if (!isPlainCharacter(c))
             return std::nullopt;
     }
-    if (const auto value = finiteNumber(text, QLocale()))
-        return value;
-    return finiteNumber(text, QLocale::c());
+    const QLocale locale;
+    std::optional<double> value = finiteNumber(text, locale);
+    if (!value)
+        value = finiteNumber(text, QLocale::c());
+    if (!value)
+        return std::nullopt;
+
+    QString plain = text;
+    plain.replace(locale.decimalPoint(), QStringLiteral("."));
+    const std::optional<LeadingNumber> read = readLeadingNumber(plain);
+    if (!read || !read->found || read->value != *value)
+        return std::nullopt;
+    for (qsizetype i = read->end; i < plain.size(); ++i) {
+        if (!isBlank(plain[i]))
+            return std::nullopt;
+    }
+    return value;
 }
 
 // The power of ten of the first significant digit of digits × 10^exponent,
@@ -232,10 +252,22 @@ QString latin1(const std::string &text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The text of a value that is no finite number: "inf", "-inf" or "nan", which
+// no reader of the programs takes for a number.
+QString nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+}
+
 } // namespace
 
 QString formatGeneral(double value)
 {
+    if (!std::isfinite(value))
+        return std::isnan(value) || value > 0 ? QLatin1Char(' ') + nonFinite(value)
+                                              : nonFinite(value);
     if (value == 0.0)
         return QStringLiteral(" 0");
     const auto [digits, exponent] = significantDigits(value, 15);
@@ -246,6 +278,8 @@ QString formatGeneral(double value)
 
 QString formatSheetNumber(double value, int significant)
 {
+    if (!std::isfinite(value))
+        return nonFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
     const auto [digits, exponent] = significantDigits(value, significant);

@@ -21,6 +21,15 @@ QString utf8(std::string_view text);
 // as leadingNumber reads it: its blanks are ASCII blanks and its sign '+' or
 // '-'; a text with an ideographic or no-break space, a minus sign U+2212 or
 // full-width digits is no number.
+//
+// One text, one number: the programs read numbers in the user's locale and in
+// the plain form that leadingNumber reads ('.' the point, no grouping), and a
+// text is a number only when both mean the same by it. The locale's decimal
+// separator is read as the point ("1,5" is 1.5 in de_DE); a group separator
+// makes a text mean two numbers, and it is none: "10.000" and "1.500" in de_DE
+// (ten thousand, fifteen hundred; plain: 10, 1.5), "1.234,5" in de_DE and
+// "10,000" or "1,234.5" in zh_CN or en_US (plain: a number that stops at the
+// comma).
 bool isNumericText(const QString &text);
 
 // The number of a text that isNumericText accepts, read the same way (the
@@ -53,6 +62,8 @@ QString formatFixed(double value, int decimals);
 // The value's decimal text independent of the locale: a blank before zero and
 // positive values, '-' before negative ones, '.' as the decimal point, no zero
 // before the point below 1, no trailing zeros; at most 15 significant digits.
+// A value that is no finite number gives " inf", "-inf" or " nan" (no window
+// shows one: a computation that leaves the double range is a failure first).
 QString formatGeneral(double value);
 
 // A finite number as a calculation sheet writes it, in rows and formulas alike:
@@ -60,5 +71,6 @@ QString formatGeneral(double value);
 // as the same double; '-' before negative values, '.' as the decimal point
 // with a zero before it below 1, no trailing zeros, and the exponent form of
 // formatGeneral for the very small and the very large, below 1E-4 and from
-// 1E+15 ("0.5", "6500", "-0.25", "6.41729E-06", "1.5E+200").
+// 1E+15 ("0.5", "6500", "-0.25", "6.41729E-06", "1.5E+200"). A value that is
+// no finite number gives "inf", "-inf" or "nan".
 QString formatSheetNumber(double value, int significant = 0);

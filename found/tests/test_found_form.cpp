@@ -71,6 +71,8 @@ private slots:
     void fkFollowsTheCommittedCompositionOnly();
     void wheelStepsAsUpDownAfterTyping();
     void unitWeightBoundHoldsForTheStoredValue();
+    void oneTextOneNumber_data();
+    void oneTextOneNumber();
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
     void fOutsideTheDoubleRange();
@@ -539,6 +541,67 @@ void FoundFormTest::unitWeightBoundHoldsForTheStoredValue()
     form.user.tab();
     QCOMPARE(recorder.messages.size(), 1);
     COMPARE_EXACT(form->inputs().gamma, 0.5);
+}
+
+void FoundFormTest::oneTextOneNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<double>("stored");
+
+    const QString gamma0 = QStringLiteral("要求一个>10的数！");
+    const QString width = QStringLiteral("基础宽应为数值且大于0！");
+    const QString depth = QStringLiteral("基础埋深应为数值且大于最小埋深！");
+    // A text read as two numbers, ten thousand and ten, is rejected whichever
+    // lies above the bound; the stored value stays (b limited to 3, as Calculate
+    // leaves it).
+    // clang-format off
+    QTest::newRow("de_DE γ0 10.000: 10000 or 10") << "de_DE" << "unitr0" << "10.000" << gamma0 << 20.0;
+    QTest::newRow("de_DE γ0 1.500: 1500 or 1.5") << "de_DE" << "unitr0" << "1.500" << gamma0 << 20.0;
+    QTest::newRow("de_DE γ0 9.999: 9999 or 9.999") << "de_DE" << "unitr0" << "9.999" << gamma0 << 20.0;
+    QTest::newRow("de_DE γ0 1.234,5: 1234.5 or 1.234") << "de_DE" << "unitr0" << "1.234,5" << gamma0 << 20.0;
+    QTest::newRow("zh_CN γ0 10,000: 10000 or 10") << "zh_CN" << "unitr0" << "10,000" << gamma0 << 20.0;
+    QTest::newRow("en_US γ 1,000: 1000 or 1") << "en_US" << "unitr" << "1,000" << QStringLiteral("IQ=20，需要补点智慧哟！") << 18.0;
+    QTest::newRow("de_DE d 1.500: 1500 m or 1.5 m") << "de_DE" << "depth" << "1.500" << depth << 1.5;
+    QTest::newRow("zh_CN d 10,000") << "zh_CN" << "depth" << "10,000" << depth << 1.5;
+    QTest::newRow("de_DE b 5.000") << "de_DE" << "dwidth" << "5.000" << width << 3.0;
+    QTest::newRow("de_DE fk 1.500: no message, 0") << "de_DE" << "fk" << "1.500" << "" << 0.0;
+    // Texts both readings agree on, as before.
+    QTest::newRow("de_DE γ0 12,5") << "de_DE" << "unitr0" << "12,5" << "" << 12.5;
+    QTest::newRow("de_DE γ0 10.5 in the plain form") << "de_DE" << "unitr0" << "10.5" << "" << 10.5;
+    QTest::newRow("zh_CN γ0 10.000") << "zh_CN" << "unitr0" << "10.000" << "" << 10.0;
+    QTest::newRow("de_DE d 1,5") << "de_DE" << "depth" << "1,5" << "" << 1.5;
+    QTest::newRow("de_DE b 4,5") << "de_DE" << "dwidth" << "4,5" << "" << 4.5;
+    QTest::newRow("de_DE fk 150,5") << "de_DE" << "fk" << "150,5" << "" << 150.5;
+    // clang-format on
+}
+
+// Each box stores a text's number only when the text means one number.
+void FoundFormTest::oneTextOneNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, stored);
+    QLocale::setDefault(QLocale(locale));
+
+    MessageRecorder recorder;
+    QWidget *control = form->findChild<QWidget *>(box);
+    typeInto(control, typed);
+    form.user.tab();
+    QCOMPARE(recorder.messages,
+             message.isEmpty() ? QStringList() : QStringList{tip(qPrintable(message))});
+    QCOMPARE(QApplication::focusWidget() == control, !message.isEmpty());
+    const BearingInputs in = form->inputs();
+    const double value = box == QLatin1String("unitr0") ? in.gamma0
+        : box == QLatin1String("unitr")                 ? in.gamma
+        : box == QLatin1String("depth")                 ? in.d
+        : box == QLatin1String("dwidth")                ? in.b
+                                                        : in.fk;
+    COMPARE_EXACT(value, stored);
 }
 
 void FoundFormTest::listEntriesReadUnderEveryLocale_data()

@@ -12,11 +12,12 @@
 //   control's rejection, and Tab or Shift+Tab away from it shows it once;
 // - a soil class picked while no code is selected (its text typed over) shows
 //   "请选择一种规范！" and changes neither coefficient.
-// The events are random_user.h's. `exit` closes the window: the soak shows it
-// again and goes on; `return` is recorded, not carried out.
-// Each row runs under one locale from its own seed. A failure names the seed
-// and the last events; SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the
-// number of events.
+// The events are random_user.h's, the sheet's copy and print preview among
+// them. `exit` closes the window: the soak shows it again and goes on; `return`
+// is recorded, not carried out.
+// Each row runs under one locale from its own seed, one of them through the
+// real message boxes. A failure names the seed and the last events; SOAK_SEED=N
+// replays a seed and SOAK_EVENTS=N sets the number of events (tools/soak).
 #include "bearing_model.h"
 #include "form_driver.h"
 #include "found_form.h"
@@ -80,12 +81,11 @@ private slots:
 void FoundSoakTest::randomEvents()
 {
     const SoakRow row = startSoakRow();
-    MessageRecorder recorder;
     FormUnderTest<FoundForm> opened;
     QVERIFY(opened.open());
     FoundForm &form = *opened.get();
 
-    Soak soak(&form, row, "test_found_soak");
+    Soak soak(&form, row, "found");
     int picksWithoutCode = 0;
     connect(form.SelSubsoil, &ComboBox::click, this, [&] {
         if (form.SelCode->listIndex() < 0)
@@ -99,7 +99,7 @@ void FoundSoakTest::randomEvents()
     while (soak.current() < soak.events()) {
         QWidget *focusBefore = QApplication::focusWidget();
         const QString rejected = rejection(form, focusBefore, soak.openComposition());
-        const qsizetype messagesBefore = recorder.messages.size();
+        const qsizetype messagesBefore = soak.messages().size();
         const QString fBefore = form.f->text();
         const int picksWithoutCodeBefore = picksWithoutCode;
         const QStringList coefficientsBefore{form.altab->text(), form.altad->text(),
@@ -119,9 +119,9 @@ void FoundSoakTest::randomEvents()
         if (const char *rule = soak.commonRuleBroken())
             QFAIL(soak.failure(rule).constData());
 
-        // A change to f is the user's only when the keys went to f.
+        // A change to f is the user's only when the keys (or a menu's edit) went to f.
         if (form.f->text() != fBefore)
-            fTyped = focusBefore == form.f && event.byKeyboard;
+            fTyped = event.keysTo == form.f;
         if (!fTyped && form.f->text() != shownF(form.inputs(), *form.f))
             QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
@@ -131,7 +131,7 @@ void FoundSoakTest::randomEvents()
             QFAIL(soak.failure("The stored width is outside 3..6 m").constData());
         computed = computed || limited;
 
-        QStringList shown = recorder.messages.mid(messagesBefore);
+        QStringList shown = soak.messages().mid(messagesBefore);
         if (const int picks = picksWithoutCode - picksWithoutCodeBefore; picks > 0) {
             if (shown.count(noCode) != picks)
                 QFAIL(
@@ -158,14 +158,13 @@ void FoundSoakTest::randomEvents()
                           .constData());
         }
     }
-    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 messages, %3 class picks "
-                               "without a code, %4 closes by exit, %5 ends by return")
+    soak.report(QStringLiteral("%1 with a rejected text in focus, %2 class picks without a code, "
+                               "%3 closes by exit, %4 ends by return")
                     .arg(rejections)
-                    .arg(recorder.messages.size())
                     .arg(picksWithoutCode)
                     .arg(closes)
                     .arg(opened.ended));
 }
 
-QTEST_MAIN(FoundSoakTest)
+SOAK_MAIN(FoundSoakTest)
 #include "test_found_soak.moc"

@@ -4,18 +4,20 @@
 // Thousands of random user events through the Kelvane window, each followed by
 // the rules that hold whatever the user does:
 // - after a Run the four outputs show a fresh computation of the inputs on
-//   screen, or, when that fails, what they showed before, and the one message
-//   is shown once per Run; without a Run they stay as they were, but for a box
-//   the user typed into;
+//   screen, or, when that fails, what they showed as the Run began, and the one
+//   message is shown once per Run; without a Run they stay as they were, but
+//   for a box the user typed into;
 // - after a failed Run the focus is on the first input at fault (runFaults)
 //   that can take it, by the window's tab indexes, its text selected; with
 //   none, on the Run button that ran it;
 // - the layout follows the selected option (the flange boxes and the captions).
-// The events are random_user.h's, with Run and the grade lists more often than
-// other controls, from a worked section put back on screen every 50 events. `退  出` is recorded, not carried out.
-// Each row runs under one locale from its own seed. A failure names the seed
-// and the last events; SOAK_SEED=N replays a seed and SOAK_EVENTS=N sets the
-// number of events.
+// The events are random_user.h's, the sheet's copy and print preview among
+// them, with Run and the grade lists more often than other controls, from a
+// worked section put back on screen and run every 50 events, so that most
+// events meet a result. `退  出` is recorded, not carried out.
+// Each row runs under one locale from its own seed, one of them through the
+// real message boxes. A failure names the seed and the last events; SOAK_SEED=N
+// replays a seed and SOAK_EVENTS=N sets the number of events (tools/soak).
 #include "form1.h"
 #include "form_driver.h"
 #include "run_input.h"
@@ -152,30 +154,41 @@ private slots:
 void Form1SoakTest::randomEvents()
 {
     const SoakRow row = startSoakRow();
-    MessageRecorder recorder;
     FormUnderTest<Form1> opened;
     QVERIFY(opened.open());
     Form1 &form = *opened.get();
     int runs = 0;
     connect(form.cmdrun, &QPushButton::clicked, this, [&runs] { ++runs; });
+    // What the outputs showed as the last Run began: a composition committed
+    // into an output box by the click on Run is in them already.
+    QStringList atRun;
+    connect(form.cmdrun, &QPushButton::pressed, this, [&] { atRun = outputs(form); });
 
-    Soak soak(&form, row, "test_form1_soak", {form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
+    Soak soak(&form, row, "Kelvane",
+              {form.cmdrun, form.cmdrun, form.cmdrun, form.cbohnt, form.cbogj});
+    soak.setFavouriteShare(15);
     int computed = 0;
     int failed = 0;
+    int withResult = 0;
     while (soak.current() < soak.events()) {
-        if (soak.current() % restartEvery == 0)
+        if (soak.current() % restartEvery == 0) {
             putWorkedSection(form, soak.current() / restartEvery);
-        QWidget *focusBefore = QApplication::focusWidget();
+            clickThroughWindow(&form, form.cmdrun);
+        }
         const QStringList before = outputs(form);
+        if (!form.txtjg->text().isEmpty())
+            ++withResult;
         const int runsBefore = runs;
-        const qsizetype messagesBefore = recorder.messages.size();
+        const qsizetype messagesBefore = soak.messages().size();
 
         const UserEvent event = soak.act();
         const auto failure = [&](const char *rule) {
             return soak.failure(
                 rule,
-                QStringLiteral("Outputs before: %1\nOutputs now: %2")
-                    .arg(before.join(QLatin1Char('|')), outputs(form).join(QLatin1Char('|'))));
+                QStringLiteral("Outputs before: %1\nOutputs as the last Run began: %2\n"
+                               "Outputs now: %3")
+                    .arg(before.join(QLatin1Char('|')), atRun.join(QLatin1Char('|')),
+                         outputs(form).join(QLatin1Char('|'))));
         };
 
         if (!form.isVisible())
@@ -185,12 +198,12 @@ void Form1SoakTest::randomEvents()
         if (!layoutFollowsOption(form))
             QFAIL(failure("The layout does not follow the selected option").constData());
 
-        const QStringList shown = recorder.messages.mid(messagesBefore);
+        const QStringList shown = soak.messages().mid(messagesBefore);
         const QStringList now = outputs(form);
         const int newRuns = runs - runsBefore;
         if (newRuns > 0) {
             const std::optional<QStringList> fresh = freshOutputs(form);
-            if (fresh ? now != *fresh : now != before)
+            if (fresh ? now != *fresh : now != atRun)
                 QFAIL(failure(fresh
                                   ? "Run does not show a fresh computation of the inputs on screen"
                                   : "A failed Run changed the outputs")
@@ -217,16 +230,18 @@ void Form1SoakTest::randomEvents()
             QFAIL(failure("A message without a Run").constData());
         // Without a Run only the keys the user typed into an output box change it.
         for (qsizetype i = 0; i < now.size(); ++i) {
-            const bool typedInto = event.byKeyboard && focusBefore == outputBoxes(form).at(i);
+            const bool typedInto = event.keysTo == outputBoxes(form).at(i);
             if (now.at(i) != before.at(i) && !typedInto)
                 QFAIL(failure("An output changed without a Run").constData());
         }
     }
-    soak.report(QStringLiteral("%1 Runs that computed, %2 that failed, %3 ends by exit")
+    soak.report(QStringLiteral("%1 Runs that computed, %2 that failed, %3 events met a result, "
+                               "%4 ends by exit")
                     .arg(computed)
                     .arg(failed)
+                    .arg(withResult)
                     .arg(opened.ended));
 }
 
-QTEST_MAIN(Form1SoakTest)
+SOAK_MAIN(Form1SoakTest)
 #include "test_form1_soak.moc"
