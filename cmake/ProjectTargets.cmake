@@ -22,11 +22,13 @@ function(add_project_executable name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} project_options)
 endfunction()
 
-# A desktop program the user starts: on Windows without a console window and
-# with its icon as the program file's resource (WINDOWS_RESOURCE, an .rc file
-# next to the sources); elsewhere installed with the other programs, the
-# Windows layout being the installer's, and without the compilers' version
-# notes (the .comment section), which a package does not ship.
+# A program the user starts: on Windows without a console window and with its
+# icon as the program file's resource (WINDOWS_RESOURCE, an .rc file next to
+# the sources); in the browser with asyncify, which lets a message box's exec()
+# wait for the user while the page goes on; elsewhere installed with the other
+# programs, the Windows layout being the installer's and the web's the site's,
+# and without the compilers' version notes (the .comment section), which a
+# package does not ship.
 #   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
 function(add_project_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")
@@ -35,6 +37,8 @@ function(add_project_program name)
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
     target_sources(${name} PRIVATE ${arg_WINDOWS_RESOURCE})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  elseif(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS})
   else()
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${name}> VERBATIM)
@@ -61,6 +65,10 @@ function(add_project_test name)
     message(FATAL_ERROR "add_project_test(${name}): LABEL is one of ${PROJECT_TEST_LABELS}")
   endif()
   add_project_executable(${name} SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} Qt6::Test)
+  if(EMSCRIPTEN)
+    # Under node the test's exit status is that of its main.
+    target_link_options(${name} PRIVATE "SHELL:-s EXIT_RUNTIME=1")
+  endif()
   set(tests "")
   if(arg_RUNS)
     foreach(run IN LISTS arg_RUNS)

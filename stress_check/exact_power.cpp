@@ -3,6 +3,8 @@
 
 #include "exact_power.h"
 
+#include "double_bits.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -94,7 +96,7 @@ double cubed(double x)
     // |x| = m · 2^e with m a whole number of 53 bits, read off x's bits for a
     // normal x (frexp and ldexp, which only move the exponent, for the rest),
     // so that |x|³ = m³ · 2^(3e) exactly.
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = bitsOf(x);
     const int biased = int((bits >> 52) & 0x7ff);
     std::uint64_t m = 0;
     int e = 0;
@@ -143,7 +145,7 @@ double cubed(double x)
                             : std::numeric_limits<double>::infinity();
         const std::uint64_t result = (negative ? std::uint64_t(1) << 63 : 0)
             | (std::uint64_t(exponent + 1023) << 52) | (kept & ((std::uint64_t(1) << 52) - 1));
-        return std::bit_cast<double>(result);
+        return doubleOf(result);
     }
     const double magnitude = std::ldexp(double(kept), int(drop + scale));
     return negative ? -magnitude : magnitude;

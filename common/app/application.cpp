@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "application.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ void prepareApplication(const char *desktopFileName)
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
     installToolkitTranslation(*QCoreApplication::instance());
+    preparePlatform();
 }
 
 bool installToolkitTranslation(QCoreApplication &application)

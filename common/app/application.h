@@ -7,7 +7,8 @@
 class QCoreApplication;
 
 // Names the program's desktop entry (its id, as the menu and the window system
-// know it) and lets the toolkit speak Chinese.
+// know it), lets the toolkit speak Chinese and prepares what the platform
+// lacks (platform.h).
 void prepareApplication(const char *desktopFileName);
 
 // Loads Qt's own Simplified-Chinese texts (context menus of the text boxes,

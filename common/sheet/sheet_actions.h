@@ -5,26 +5,23 @@
 // puts the sheet on the clipboard, as HTML (a table that keeps its layout when
 // pasted into a word processor) and as plain text; "打印计算书…" (Ctrl+P)
 // opens a print preview, from which the user prints it or, through the print
-// dialog, saves it as a PDF. Nothing is written anywhere else.
+// dialog, saves it as a PDF; in the browser the browser's own clipboard and
+// print dialog serve (sheet_output.h). Nothing is written anywhere else.
 //
 // Both are actions of the window, and so in its context menu and after the
-// standard entries of the boxes' own menus (Form). The print system is touched
-// only when the preview first opens; the window keeps that one preview and
-// shows it again, with the sheet of the moment: a new preview each time would
-// leave its toolbar's icons behind in Qt's pixmap cache.
+// standard entries of the boxes' own menus (Form).
 #pragma once
 
 #include "calculation_sheet.h"
+#include "sheet_output.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
-class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -48,18 +45,15 @@ public:
 
 private:
     void copySheet();
-    void printSheetWithPreview();
+    void printCurrentSheet();
 
     QWidget *window_;
     Provider provider_;
     QAction *copy_;
     QAction *print_;
-    // The preview, a child of the window, made when first asked for; it prints
-    // on the printer and draws the sheet it was last asked for.
-    std::unique_ptr<QPrinter> printer_;
-    QPointer<QPrintPreviewDialog> preview_;
-    std::optional<CalculationSheet> previewed_;
+    std::unique_ptr<SheetPrinting> printing_;
 };
 
-// Prints the sheet, A4, in the default font (the preview and a test's PDF).
+// Prints the sheet, A4, in the default font (the desktop's preview and a test's
+// PDF).
 void printSheet(const CalculationSheet &sheet, QPrinter *printer);

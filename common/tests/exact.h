@@ -9,29 +9,20 @@
 #include <QString>
 #include <QTest>
 
-#include <array>
-#include <bit>
-#include <charconv>
-#include <cstdint>
+#include "double_bits.h"
 
 // The same double bit for bit: -0 is not 0.
 inline bool sameDouble(double a, double b)
 {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return bitsOf(a) == bitsOf(b);
 }
 
-// The shortest decimal that reads back as the value, and its bits in hexadecimal.
+// The value to 17 significant digits, which read back as it, and its bits in
+// hexadecimal.
 inline QString exactText(double value)
 {
-    std::array<char, 64> decimal{}, hex{};
-    const char *decimalEnd
-        = std::to_chars(decimal.data(), decimal.data() + decimal.size(), value).ptr;
-    const char *hexEnd
-        = std::to_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex).ptr;
-    const QString bits = QString::fromLatin1(hex.data(), hexEnd - hex.data());
-    return QString::fromLatin1(decimal.data(), decimalEnd - decimal.data()) + QStringLiteral(" (")
-        + (bits.startsWith(QLatin1Char('-')) ? QStringLiteral("-0x") + bits.mid(1)
-                                             : QStringLiteral("0x") + bits)
+    return QString::number(value, 'g', 17) + QStringLiteral(" (bits 0x")
+        + QString::number(bitsOf(value), 16).rightJustified(16, QLatin1Char('0'))
         + QLatin1Char(')');
 }
 

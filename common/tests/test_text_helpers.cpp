@@ -144,6 +144,43 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
     QTest::newRow("long zero fraction then digits")
         << "0.000000000000000000001e-300" << true << 1e-321;
+
+    // The exact reading's hard cases: a number halfway between two doubles
+    // rounds to the even one, and any digit past the halfway point, however
+    // far out, rounds it up.
+    QTest::newRow("halfway above 2^53: to even, down")
+        << "9007199254740993" << true << 9007199254740992.0;
+    QTest::newRow("halfway above 2^53: to even, up")
+        << "9007199254740995" << true << 9007199254740996.0;
+    QTest::newRow("just past halfway: up")
+        << "9007199254740993.00000000000000000001" << true << 9007199254740994.0;
+    // 2^-1075, half the smallest subnormal, is 5^1075 × 10^-1075.
+    const QString halfSmallest = QLatin1String(
+        "24703282292062327208828439643411068618252990130716238221279284125033775363510437"
+        "59326499181808179961898982823477228588654633283551779698981993873980053909390631"
+        "50356595155702263922908583924491051844359318028499365361525003193704576782492193"
+        "65623669863658480757001585769269903706311928279558551332927834338409351978015531"
+        "24659726357957462276646527282722005637400648549997709659947045402082816622623785"
+        "73934507363390079677619305775067401763246736009689513405355374585166611342237666"
+        "78604162159680461914467291840300530057530849048765391711386591646239524912623653"
+        "88187963623937328042389101867234849766823508986338858792562830275599565752445550"
+        "72551893136908362547791869486679949683240497058210285131854513962138377228261454"
+        "37693412532098591327667236328125");
+    QTest::newRow("half the smallest subnormal: to even, zero")
+        << halfSmallest + QLatin1String("e-1075") << true << 0.0;
+    QTest::newRow("a 1 past the 790th digit: the smallest subnormal")
+        << halfSmallest + QString(40, QLatin1Char('0')) + QLatin1String("1e-1116") << true
+        << 4.9406564584124654e-324;
+    // 2^1024 - 2^970 lies halfway between the largest double and 2^1024.
+    const QString halfwayAboveLargest = QLatin1String(
+        "17976931348623158079372897140530341507993413271003782693617377898044496829276475"
+        "09466490179775872070963302864166928879109465555478519404026306574886715058206819"
+        "08902000708383676273854845817711531764475730270069855571366959622842914819860834"
+        "936475292719074168444365510704342711559699508093042880177904174497792");
+    QTest::newRow("halfway above the largest double: beyond the range")
+        << halfwayAboveLargest << false << 0.0;
+    QTest::newRow("just below that halfway: the largest double") << halfwayAboveLargest.chopped(1)
+            + QLatin1Char('1') << true << std::numeric_limits<double>::max();
 }
 
 void TextHelpersTest::leadingNumberReads()
@@ -256,6 +293,11 @@ void TextHelpersTest::formatGeneralWrites_data()
     QTest::newRow("1E15 in exponent form") << 1e15 << " 1E+15";
     QTest::newRow("huge negative") << -2.5e300 << "-2.5E+300";
     QTest::newRow("tiny") << 1.5e-20 << " 1.5E-20";
+    QTest::newRow("a tie at the 16th digit: to even, down") << 1000000000000005.0 << " 1E+15";
+    QTest::newRow("a tie at the 16th digit: to even, up")
+        << 1000000000000015.0 << " 1.00000000000002E+15";
+    QTest::newRow("a tie that carries into a new digit") << 999999999999999.5 << " 1E+15";
+    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << " 4.94065645841247E-324";
 }
 
 void TextHelpersTest::formatGeneralWrites()
@@ -293,6 +335,17 @@ void TextHelpersTest::formatSheetNumberWrites_data()
     QTest::newRow("huge") << 1.5e200 << 6 << "1.5E+200";
     QTest::newRow("smallest subnormal") << 4.9406564584124654e-324 << 0 << "5E-324";
     QTest::newRow("largest double") << 1.7976931348623157e308 << 0 << "1.7976931348623157E+308";
+    // The exact conversion's hard cases: never more digits than read back (1E+23,
+    // not 9.9999999999999992E+22); at a power of two, where the double below
+    // lies nearer than the one above, the shortest text on the far side when
+    // the nearer short one reads as another double; ties rounded to even.
+    QTest::newRow("1E23, though the double lies below it") << 1e23 << 0 << "1E+23";
+    QTest::newRow("the smallest normal")
+        << std::numeric_limits<double>::min() << 0 << "2.2250738585072014E-308";
+    QTest::newRow("2^-1017: 16 digits on the far side")
+        << 0x1p-1017 << 0 << "7.120236347223045E-307";
+    QTest::newRow("a tie at the 7th digit: to even, down") << 1000005.0 << 6 << "1000000";
+    QTest::newRow("a tie at the 7th digit: to even, up") << 1000015.0 << 6 << "1000020";
 }
 
 // One form for every number of a calculation sheet, under every locale.

@@ -3,14 +3,12 @@
 
 #include "text_helpers.h"
 
+#include "decimal_conversion.h"
+
 #include <QLocale>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
-#include <utility>
 
 namespace {
 
@@ -73,23 +71,6 @@ std::optional<double> readNumber(const QString &text)
     return value;
 }
 
-// The power of ten of the first significant digit of digits × 10^exponent,
-// where digits holds the whole part, a point and the fraction; exponent is
-// clamped, so that no sum overflows.
-long long magnitude(const std::string &mantissa, long long exponent)
-{
-    const std::size_t point = mantissa.find('.');
-    const std::size_t whole = point == std::string::npos ? mantissa.size() : point;
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] >= '1' && mantissa[i] <= '9') {
-            const long long place = i < whole ? static_cast<long long>(whole - i - 1)
-                                              : -static_cast<long long>(i - whole);
-            return place + exponent;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 QString utf8(std::string_view text)
@@ -134,7 +115,6 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         return LeadingNumber{};
 
     // An exponent counts only when at least one digit follows its letter and sign.
-    std::string exponent;
     long long exponentValue = 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
@@ -142,9 +122,7 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             ++j;
         if (j < n && isAsciiDigit(text[j])) {
-            exponent = negativeExponent ? "e-" : "e";
             while (j < n && isAsciiDigit(text[j])) {
-                exponent += text[j].toLatin1();
                 exponentValue
                     = std::min(exponentValue * 10 + (text[j].unicode() - '0'), 1'000'000'000LL);
                 ++j;
@@ -155,18 +133,12 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         }
     }
 
-    // std::from_chars reads the locale-free form and rounds correctly; it takes
-    // no '+' and reports a number beyond the range either way, too large or too
-    // small.
-    const std::string number = mantissa + exponent;
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (magnitude(mantissa, exponentValue) >= 0)
-            return std::nullopt;
-        value = 0;
-    }
-    return LeadingNumber{negative ? -value : value, true, i};
+    // The exact reading: the nearest double, none beyond the double range, and
+    // a zero below it.
+    const std::optional<double> value = decimal::toDouble(mantissa, exponentValue);
+    if (!value)
+        return std::nullopt;
+    return LeadingNumber{negative ? -*value : *value, true, i};
 }
 
 std::optional<double> leadingNumber(const QString &text)
@@ -184,27 +156,14 @@ QString formatFixed(double value, int decimals)
 
 namespace {
 
-// The digits and decimal exponent of |value| in scientific form d.ddde±x,
+// The digits and decimal exponent of |value| in scientific form d.ddd × 10^e,
 // rounded to `precision` significant digits, or the shortest that reads back
-// when precision is 0; no trailing zeros.
-std::pair<std::string, int> significantDigits(double value, int precision)
+// when precision is 0; no trailing zeros. The project's own exact conversion,
+// the same on every platform.
+decimal::Digits significantDigits(double value, int precision)
 {
-    std::array<char, 64> buffer{};
-    char *const first = buffer.data();
-    char *const last = first + buffer.size();
-    const char *end = precision > 0
-        ? std::to_chars(first, last, std::fabs(value), std::chars_format::scientific, precision - 1)
-              .ptr
-        : std::to_chars(first, last, std::fabs(value), std::chars_format::scientific).ptr;
-    const std::string scientific(first, static_cast<std::size_t>(end - first));
-    const auto ePos = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    if (ePos > 2)
-        digits.append(scientific, 2, ePos - 2);
-    const int exponent = std::stoi(scientific.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    return {digits, exponent};
+    return precision > 0 ? decimal::roundedDigits(std::fabs(value), precision)
+                         : decimal::shortestDigits(std::fabs(value));
 }
 
 // How a general form lays out its text.

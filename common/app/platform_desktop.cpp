@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+
+#include "platform.h"
+
+// The desktop's fonts, their default and Qt's Chinese texts are the system's.
+void preparePlatform() { }

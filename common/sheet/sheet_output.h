@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+//
+// Where a calculation sheet goes when the user copies or prints it, the one
+// part of the sheet's actions that differs between the desktop and the
+// browser: sheet_output_desktop.cpp puts it on the system's clipboard and
+// shows Qt's print preview; sheet_output_web.cpp puts it on the browser's
+// clipboard and opens it as a page of its own with the browser's print dialog.
+#pragma once
+
+#include "calculation_sheet.h"
+
+#include <memory>
+
+class QWidget;
+
+// The sheet on the clipboard, as HTML and as plain text.
+void copySheetToClipboard(const CalculationSheet &sheet);
+
+// The printing of a window's sheets, printed or saved as a PDF as the user
+// chooses. On the desktop the print system is touched only when the preview
+// first opens; the window keeps that one preview and shows it again, with the
+// sheet of the moment: a new preview each time would leave its toolbar's icons
+// behind in Qt's pixmap cache.
+class SheetPrinting
+{
+public:
+    explicit SheetPrinting(QWidget *window);
+    ~SheetPrinting();
+    SheetPrinting(const SheetPrinting &) = delete;
+    SheetPrinting &operator=(const SheetPrinting &) = delete;
+
+    void print(const CalculationSheet &sheet);
+
+private:
+    struct State; // the platform's
+    std::unique_ptr<State> state_;
+};

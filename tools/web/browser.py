@@ -1,0 +1,230 @@
+# SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+# SPDX-License-Identifier: MIT
+"""A headless Chromium driven over its DevTools protocol, and the site's server.
+
+What the web build's checks (browser-checks) and the benchmark (tools/bench)
+share: Debian's chromium started headless with a fresh profile, pages opened
+and driven with keys and clicks as a user drives them, screenshots, and the
+browser's clipboard read back.
+"""
+import base64
+import contextlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import websocket
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+@contextlib.contextmanager
+def served(site):
+    """The site on 127.0.0.1 (serve.py), for as long as the block runs; its address."""
+    server = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), site],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        yield server.stdout.readline().strip()
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def chromium_command(profile):
+    chromium = shutil.which("chromium")
+    if not chromium:
+        raise SystemExit("chromium is not on the PATH (Debian's package chromium)")
+    command = [
+        chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--user-data-dir=" + profile, "--remote-debugging-port=0",
+        # WebGL, which Qt draws with, through SwiftShader when there is no GPU.
+        "--enable-unsafe-swiftshader", "--window-size=1024,768",
+    ]
+    # Chromium's sandbox refuses to run as root; as any other user it stays on.
+    if os.geteuid() == 0:
+        command.append("--no-sandbox")
+    return command + ["about:blank"]
+
+
+class Browser:
+    """One headless Chromium with a fresh profile; pages are opened with page()."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="bearvane-chromium-")
+        self.process = subprocess.Popen(chromium_command(self.profile),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                raise SystemExit("chromium did not start")
+            time.sleep(0.05)
+        port, path = open(port_file).read().split()[:2]
+        self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}{path}", timeout=60)
+        self.next_id = 0
+        self.events = []
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.socket.close()
+        self.process.terminate()
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.process.wait(timeout=10)
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+    def send(self, method, session=None, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def page(self, url):
+        """A new page at the address, with the clipboard permitted to its origin."""
+        origin = "/".join(url.split("/")[:3])
+        self.send("Browser.grantPermissions", origin=origin,
+                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        target = self.send("Target.createTarget", url="about:blank")["targetId"]
+        return Page(self, target, url)
+
+    def attach(self, target):
+        """A page that is open already (one the program opened)."""
+        return Page(self, target, None)
+
+    def targets(self):
+        return self.send("Target.getTargets")["targetInfos"]
+
+
+# The keys the checks press: DOM key, code and Windows virtual key code.
+KEYS = {
+    "Tab": ("Tab", "Tab", 9), "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
+    "Down": ("ArrowDown", "ArrowDown", 40), "Up": ("ArrowUp", "ArrowUp", 38),
+    "Left": ("ArrowLeft", "ArrowLeft", 37), "Right": ("ArrowRight", "ArrowRight", 39),
+    "Space": (" ", "Space", 32), "Backspace": ("Backspace", "Backspace", 8),
+    "Home": ("Home", "Home", 36), "End": ("End", "End", 35),
+}
+MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}
+
+
+class Page:
+    def __init__(self, browser, target, url):
+        self.browser = browser
+        self.target = target
+        self.session = browser.send("Target.attachToTarget", targetId=target,
+                                    flatten=True)["sessionId"]
+        self.send("Page.enable")
+        self.send("Runtime.enable")
+        # A headless page has no focus of its own; the clipboard needs it.
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        if url:
+            self.send("Page.navigate", url=url)
+
+    def send(self, method, **params):
+        return self.browser.send(method, self.session, **params)
+
+    def evaluate(self, expression, wait=False):
+        result = self.send("Runtime.evaluate", expression=expression, awaitPromise=wait,
+                           returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds=60):
+        deadline = time.monotonic() + seconds
+        while True:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"waited {seconds} s for {expression}")
+            time.sleep(0.02)
+
+    def first_frame(self):
+        """Milliseconds from the navigation to the program's first frame."""
+        return self.wait_for(
+            "(performance.getEntriesByName('first-frame')[0] || {}).startTime")
+
+    def settle(self, seconds=0.3):
+        """Lets the program handle what it was sent and draw it."""
+        time.sleep(seconds)
+
+    def key(self, name, *modifiers):
+        flags = sum(MODIFIERS[m] for m in modifiers)
+        if name in KEYS:
+            key, code, virtual = KEYS[name]
+            text = "\r" if name == "Enter" else " " if name == "Space" else ""
+        else:  # a letter or digit
+            key = name if "Shift" not in modifiers else name.upper()
+            code = ("Key" + name.upper()) if name.isalpha() else ("Digit" + name)
+            virtual = ord(name.upper())
+            text = "" if ("Ctrl" in modifiers or "Alt" in modifiers) else key
+        for kind in ("keyDown", "keyUp"):
+            event = {"type": kind if text or kind == "keyUp" else "rawKeyDown", "key": key,
+                     "code": code, "windowsVirtualKeyCode": virtual, "modifiers": flags}
+            if kind == "keyDown" and text:
+                event["text"] = text
+            self.send("Input.dispatchKeyEvent", **event)
+
+    def type(self, text):
+        for character in text:
+            if character.isascii() and character.isalnum():
+                self.key(character)
+            else:
+                self.send("Input.dispatchKeyEvent", type="keyDown", key=character,
+                          text=character, unmodifiedText=character)
+                self.send("Input.dispatchKeyEvent", type="keyUp", key=character)
+
+    def replace(self, text):
+        """Selects what the focused box holds and types the text over it."""
+        self.key("a", "Ctrl")
+        self.type(text)
+
+    def click(self, x, y):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1 if kind != "mouseMoved" else 0)
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(data))
+        return path
+
+    def clipboard(self):
+        """What the browser's clipboard holds: its HTML and its plain text."""
+        return self.evaluate("""(async () => {
+            const found = {};
+            for (const item of await navigator.clipboard.read())
+                for (const type of item.types)
+                    found[type] = await (await item.getType(type)).text();
+            return found;
+        })()""", wait=True)
+
+    def clear_clipboard(self):
+        self.evaluate("navigator.clipboard.writeText('')", wait=True)
+
+    def close(self):
+        self.browser.send("Target.closeTarget", targetId=self.target)
