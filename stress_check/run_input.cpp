@@ -92,6 +92,19 @@ RunFaults runFaults(const ScreenInputs &screen)
         faults.*box.flag = faults.*box.flag || reading.unreadable.*box.flag;
     // No grade row has an n of 0.
     const bool noConcrete = screen.kind != SectionKind::none && concreteOf(screen).modRatio == 0;
+    // A Run that failed with nothing else at fault and a width of 0 failed on
+    // that width: the computation divides by the rectangle's b, the flange's b'f
+    // and, below the flange, the rib's b. A width typed with a decimal comma
+    // ("0,3") reads as 0, and that box is the one to mend.
+    if (!noConcrete && !faults.any()) {
+        const TypedSection &typed = reading.typed;
+        if (screen.kind == SectionKind::rectangular)
+            faults.b = typed.b == 0;
+        if (screen.kind == SectionKind::tee) {
+            faults.bi = typed.bi == 0;
+            faults.b = typed.bi != 0 && typed.b == 0;
+        }
+    }
     return {noConcrete, faults};
 }
 

@@ -37,8 +37,9 @@ int allowSteelOf(const ScreenInputs &screen);
 // starting with a number in a box the kind uses, but for an empty compressive
 // area or cover), those whose values describe no section (sectionFaults), and
 // the concrete grade when a section is chosen and its name matches no row (its
-// n of 0 fails the computation). A Run with an input at fault fails; one that
-// fails with none at fault fails in its arithmetic.
+// n of 0 fails the computation); for a Run that failed with none of these, a
+// width of 0 that the computation divides by. A Run with any other input at
+// fault fails; one that fails with none at fault fails in its arithmetic.
 struct RunFaults {
     bool concrete; // cbohnt
     BoxFlags boxes;

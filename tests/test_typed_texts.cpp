@@ -105,18 +105,19 @@ void TypedTextsTest::quotedInputShowsOneShortLine_data()
         << millionCharacters()
         << QStringLiteral("0.6") + QString(quotedLength - 3, QLatin1Char('x')) + "…";
     QTest::newRow("an emoji is one character, never cut in half") << emojis + emoji << emojis + "…";
-    QTest::newRow("line breaks and a tab shown") << "1\r\n2\t3"
-                                                 << "1␍␊2␉3";
+    // clang-format off
+    QTest::newRow("line breaks and a tab shown") << "1\r\n2\t3" << "1\\r\\n2\\t3";
     QTest::newRow("a forged conclusion stays on the line")
-        << forgedConclusion << "100␊␊六、结论␊  验算结果           未通过…";
-    QTest::newRow("U+0001, BEL and a terminal's title sequence shown") << "\u0001\a\u001b]0;x\a"
-                                                                       << "␁␇␛]0;x␇";
-    QTest::newRow("DEL shown") << "5\u007f"
-                               << "5␡";
-    QTest::newRow("a C1 control, NEL, as a replacement character") << "5\u00856"
-                                                                   << "5�6";
-    QTest::newRow("line and paragraph separators shown") << "1\u20282\u20293"
-                                                         << "1␤2␤3";
+        << forgedConclusion << "100\\n\\n六、结论\\n  验算结果           …";
+    QTest::newRow("U+0001, BEL and a terminal's title sequence shown")
+        << "\u0001\a\u001b]0;x\a" << "\\x01\\x07\\x1b]0;x\\x07";
+    QTest::newRow("DEL shown") << "5\u007f" << "5\\x7f";
+    QTest::newRow("a C1 control, NEL, shown") << "5\u00856" << "5\\x856";
+    QTest::newRow("line and paragraph separators shown")
+        << "1\u20282\u20293" << "1\\u20282\\u20293";
+    QTest::newRow("an escape that does not fit is left out whole")
+        << thirty.left(quotedLength - 1) + "\n" << thirty.left(quotedLength - 1) + "…";
+    // clang-format on
     QTest::newRow("right-to-left override dropped") << "abc\u202edef"
                                                     << "abcdef";
     QTest::newRow("every direction control dropped")

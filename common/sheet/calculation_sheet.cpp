@@ -84,7 +84,7 @@ int displayWidth(const QString &text)
 QString quotedInput(const QString &typed)
 {
     QString quoted;
-    int shown = 0;
+    qsizetype shown = 0;
     for (qsizetype i = 0; i < typed.size(); ++i) {
         char32_t c = typed.at(i).unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
@@ -97,18 +97,23 @@ QString quotedInput(const QString &typed)
             || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x206F);
         if (directionControl)
             continue;
-        if (shown == quotedLength)
-            return quoted + QString::fromUtf8("…");
-        if (c < 0x20)
-            c = 0x2400 + c; // the symbol of a C0 control: ␀ to ␟
-        else if (c == 0x7F)
-            c = 0x2421; // ␡
-        else if (c >= 0x80 && c < 0xA0)
-            c = 0xFFFD;
+        QString piece;
+        if (c == U'\n')
+            piece = QStringLiteral("\\n");
+        else if (c == U'\r')
+            piece = QStringLiteral("\\r");
+        else if (c == U'\t')
+            piece = QStringLiteral("\\t");
+        else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            piece = QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
         else if (c == 0x2028 || c == 0x2029)
-            c = 0x2424; // ␤
-        quoted += QString::fromUcs4(&c, 1);
-        ++shown;
+            piece = QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            piece = QString::fromUcs4(&c, 1);
+        if (shown + piece.toUcs4().size() > quotedLength)
+            return quoted + QString::fromUtf8("…");
+        quoted += piece;
+        shown += piece.toUcs4().size();
     }
     return quoted;
 }

@@ -47,12 +47,12 @@ int displayWidth(const QString &text);
 
 // A text the user typed, as a sheet quotes it: one short line whatever the box
 // holds, so that nothing typed can start a line or a row of the sheet, or turn
-// the reading direction of what follows. Its first quotedLength characters,
-// then "…" when there are more; a line break, a tab or another control
-// character shown as its symbol (␊, ␉, ␛; ␤ for a line or paragraph separator;
-// � for a control character without a symbol and a lone surrogate); the
-// controls of the writing direction (U+200E, U+200F, U+061C, U+202A to U+202E,
-// U+2066 to U+206F) dropped.
+// the reading direction of what follows. At most quotedLength characters shown,
+// then "…" when there is more; a line break, a tab or another control character
+// shown as its escape in ASCII, which every font has ("\n", "\r", "\t",
+// "\x07"; "\u2028" and "\u2029" for the line and paragraph separators), a lone
+// surrogate as U+FFFD; the controls of the writing direction (U+200E, U+200F,
+// U+061C, U+202A to U+202E, U+2066 to U+206F) dropped.
 inline constexpr int quotedLength = 30;
 QString quotedInput(const QString &typed);
 

@@ -27,6 +27,18 @@ quint64 soakSetting(const char *name, quint64 fallback)
 
 constexpr int defaultSoakEvents = 1000;
 
+QtMessageHandler qtTestHandler = nullptr;
+
+// The offscreen platform's word on each menu and print preview it shows ("This
+// plugin does not support raise()"), thousands of times in a long soak, would
+// use up QtTest's count of warnings and hide the soak's own report.
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    qtTestHandler(type, context, text);
+}
+
 } // namespace
 
 void prepareSoakEnvironment()
@@ -49,6 +61,8 @@ void prepareSoakEnvironment()
 
 void SoakTest::initTestCase()
 {
+    if (!qtTestHandler)
+        qtTestHandler = qInstallMessageHandler(withoutPlatformNotes);
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
     QApplication::setQuitOnLastWindowClosed(false);
     // Without the input method a composition left open is never committed, and

@@ -302,11 +302,13 @@ void Form1Test::failures_data()
     const QString c20 = QStringLiteral("20号");
     QTest::newRow("no concrete grade") << false << "" << good << "cbohnt";
     QTest::newRow("concrete grade 20 without 号") << false << "20" << good << "cbohnt";
-    QTest::newRow("width 0,3 reads as 0: the arithmetic fails")
-        << false << c20 << with({{1, "0,3"}}) << "cmdrun";
+    QTest::newRow("width 0,3 reads as 0, which the computation divides by")
+        << false << c20 << with({{1, "0,3"}}) << "txtb";
+    QTest::newRow("T-section: rib width 0 in the web case")
+        << true << c20 << with({{1, "0"}, {2, "0.05"}, {3, "0.3"}}) << "txtb";
     QTest::newRow("empty width") << false << c20 << with({{1, ""}}) << "txtb";
-    QTest::newRow("flange width 0: the arithmetic fails")
-        << true << c20 << with({{3, "0"}}) << "cmdrun";
+    QTest::newRow("flange width 0, which the computation divides by")
+        << true << c20 << with({{3, "0"}}) << "txtbi";
     QTest::newRow("cover larger than the height: the cover, before the height")
         << false << c20 << with({{6, "70"}}) << "txtbcl";
     QTest::newRow("too large for a double in a visible box")

@@ -169,15 +169,15 @@ void Form1SoakTest::randomEvents()
     soak.setFavouriteShare(15);
     int computed = 0;
     int failed = 0;
-    int withResult = 0;
+    // Events whose changes a later Run checked: every event up to a Run.
+    int metByRun = 0;
+    int lastRunAt = 0;
     while (soak.current() < soak.events()) {
         if (soak.current() % restartEvery == 0) {
             putWorkedSection(form, soak.current() / restartEvery);
             clickThroughWindow(&form, form.cmdrun);
         }
         const QStringList before = outputs(form);
-        if (!form.txtjg->text().isEmpty())
-            ++withResult;
         const int runsBefore = runs;
         const qsizetype messagesBefore = soak.messages().size();
 
@@ -202,6 +202,8 @@ void Form1SoakTest::randomEvents()
         const QStringList now = outputs(form);
         const int newRuns = runs - runsBefore;
         if (newRuns > 0) {
+            metByRun += soak.current() - lastRunAt;
+            lastRunAt = soak.current();
             const std::optional<QStringList> fresh = freshOutputs(form);
             if (fresh ? now != *fresh : now != atRun)
                 QFAIL(failure(fresh
@@ -235,12 +237,13 @@ void Form1SoakTest::randomEvents()
                 QFAIL(failure("An output changed without a Run").constData());
         }
     }
-    soak.report(QStringLiteral("%1 Runs that computed, %2 that failed, %3 events met a result, "
-                               "%4 ends by exit")
-                    .arg(computed)
-                    .arg(failed)
-                    .arg(withResult)
-                    .arg(opened.ended));
+    soak.report(
+        QStringLiteral("%1 Runs that computed, %2 that failed, %3 events met by a later Run, "
+                       "%4 ends by exit")
+            .arg(computed)
+            .arg(failed)
+            .arg(metByRun)
+            .arg(opened.ended));
 }
 
 SOAK_MAIN(Form1SoakTest)
