@@ -25,11 +25,6 @@ constexpr struct {
     std::string_view gamma0 = "要求一个>10的数！";
 } messages;
 
-// What `f` shows when the inputs are so extreme that f leaves the double range,
-// or that its figure is too long for the box even narrowed (from 10,000.0 in
-// the narrower fonts): short enough to show whole in the box.
-constexpr std::string_view outOfRangeText = "超范围";
-
 // The prompt SelSubsoil shows while no soil class is chosen.
 constexpr std::string_view soilPrompt = "选择基础持力层";
 
@@ -102,10 +97,12 @@ void FoundForm::Calculate()
     f->setText(shownDesignValue(designValue(inputs_), *f));
 }
 
+// Where f leaves the double range, or its figure is too long for the box even
+// narrowed (from 10,000.0 in the wider Latin fonts), f shows the short
+// out-of-range text instead.
 QString shownDesignValue(double value, const TextLine &box)
 {
-    const QString figure = std::isfinite(value) ? formatFixed(value, 1) : QString();
-    return !figure.isEmpty() && box.wouldShowWhole(figure) ? figure : utf8(outOfRangeText);
+    return figureOrOutOfRange(box, std::isfinite(value) ? formatFixed(value, 1) : QString());
 }
 
 void FoundForm::Form_Load()

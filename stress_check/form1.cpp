@@ -104,9 +104,11 @@ void Form1::cmdrun_Click()
         return;
     }
     const SectionResult &result = run->result;
-    txtysh->setText(formatGeneral(result.ysh));
-    txtysgl->setText(formatGeneral(result.ysgl));
-    txtysgy->setText(formatGeneral(result.ysgy));
+    // A stress too long for its box (from absurd inputs) is not shown cut,
+    // which would understate it; the sheet gives it whole.
+    txtysh->setText(figureOrOutOfRange(*txtysh, formatGeneral(result.ysh)));
+    txtysgl->setText(figureOrOutOfRange(*txtysgl, formatGeneral(result.ysgl)));
+    txtysgy->setText(figureOrOutOfRange(*txtysgy, formatGeneral(result.ysgy)));
     txtjg->setText(utf8(result.passed ? texts.passed : texts.failed));
     sheetRun_ = run;
     sheetRunTime_ = QDateTime::currentDateTime();

@@ -45,10 +45,14 @@ Reading readBoxes(const ScreenInputs &screen)
     Reading reading;
     for (const Box &box : boxes) {
         const QString &text = screen.*box.text;
-        // Every box is read, used or not: a number beyond the double range fails.
+        // A number beyond the double range fails in a box the section uses. In
+        // one it does not use (the flange boxes of a rectangle, hidden; the
+        // compressive steel of a T) it is ignored like any other text there:
+        // failing on it would fail a Run for a text that plays no part in it,
+        // and a hidden box can show the user nothing to mend.
         const std::optional<LeadingNumber> number = readLeadingNumber(text);
         if (!number) {
-            reading.unreadable.*box.flag = true;
+            reading.unreadable.*box.flag = used.*box.flag;
             continue;
         }
         reading.typed.*box.value = number->value;

@@ -23,9 +23,10 @@ struct ScreenInputs {
     bool operator==(const ScreenInputs &) const = default;
 };
 
-// The nine numbers as typed. Empty when a number lies beyond the double range,
-// and when a box the section kind uses is empty, blank or does not start with a
-// number (an empty compressive area or cover reads 0: no compressive steel).
+// The nine numbers as typed. Empty when a box the section kind uses holds a
+// number beyond the double range, is empty, blank or does not start with a
+// number (an empty compressive area or cover reads 0: no compressive steel). A
+// box the kind does not use reads 0 where its number lies beyond the range.
 std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen);
 
 // The grades of the two lists' texts.
@@ -33,7 +34,7 @@ ConcreteConstants concreteOf(const ScreenInputs &screen);
 int allowSteelOf(const ScreenInputs &screen);
 
 // The inputs a Run lays at fault: the boxes whose texts give no number the
-// section can use (beyond the double range in any box; empty, blank or not
+// section can use (beyond the double range, empty, blank or not
 // starting with a number in a box the kind uses, but for an empty compressive
 // area or cover), those whose values describe no section (sectionFaults), and
 // the concrete grade when a section is chosen and its name matches no row (its

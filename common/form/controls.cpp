@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include "fitting.h"
+#include "text_helpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -66,6 +67,11 @@ qreal TextLine::innerWidth() const
 bool TextLine::wouldShowWhole(const QString &text) const
 {
     return fittingStretch(QApplication::font(this), text, innerWidth()) > 0;
+}
+
+QString figureOrOutOfRange(const TextLine &line, const QString &figure)
+{
+    return !figure.isEmpty() && line.wouldShowWhole(figure) ? figure : utf8("超范围");
 }
 
 QString TextLine::shownText() const

@@ -54,6 +54,11 @@ private:
     FontFitting fitting_;
 };
 
+// The figure where the line shows it whole without the focus, else "超范围"
+// (also for an empty figure, a value beyond the double range): a figure the
+// program writes is never shown cut, where a cut number would misread.
+QString figureOrOutOfRange(const TextLine &line, const QString &figure);
+
 // A single-line text box (a TextLine of its own). Its context menu is the
 // standard one of a line edit, then the window's own actions.
 class TextBox : public TextLine

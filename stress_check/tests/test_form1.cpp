@@ -245,9 +245,23 @@ void Form1Test::workedSections_data()
     QTest::newRow("T-section, flange narrower than the rib")
         << true << 1 << 1 << QStringList{"0.6", "0.3", "0.1", "0.2", "20", "", "4", "", "100"}
         << QStringList{" 7707.474", " 105952.742", " 0", "通过！"};
+    // A stress whose figure cannot show whole in its box is not shown cut.
+    QTest::newRow("stresses too long for their boxes")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "1e200"}
+        << QStringList{"超范围", "超范围", " 0", "未通过！"};
     QTest::newRow("a moment of -0 reads as 0")
         << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
         << QStringList{" 0", " 0", " 0", "通过！"};
+    // A box the section does not use plays no part, even with a number beyond
+    // the double range: the hidden flange boxes of a rectangle, the compressive
+    // steel of a T.
+    QTest::newRow("numbers beyond the double range in the hidden flange boxes")
+        << false << 1 << 1
+        << QStringList{"0.6", "0.3", "1e400", "-1e309", "20", "5", "4", "4", "100"}
+        << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QTest::newRow("T-section: a number beyond the double range in the compressive area")
+        << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "1e400", "5", "", "300"}
+        << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
     QTest::newRow("T-section: a negative compressive area is not used")
         << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "-5", "5", "abc", "300"}
         << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
@@ -262,17 +276,17 @@ void Form1Test::workedSections()
     QFETCH(QStringList, expected);
 
     MessageRecorder recorder;
-    if (tee)
-        form.user.click(form->opttx);
+    // The flange boxes are typed into while they are shown.
+    form.user.click(form->opttx);
     pickGrade(form->cbohnt, concrete);
     pickGrade(form->cbogj, steel);
     const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
                                    form->txtbi,  form->txtagl, form->txtagy,
                                    form->txtbcl, form->txtbcy, form->txtmj};
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        if (boxes[i]->isVisible())
-            type(boxes[i], inputs[i]);
-    }
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(boxes[i], inputs[i]);
+    if (!tee)
+        form.user.click(form->optjx);
     form.user.click(form->cmdrun);
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(outputs(), expected);
@@ -313,12 +327,8 @@ void Form1Test::failures_data()
         << false << c20 << with({{6, "70"}}) << "txtbcl";
     QTest::newRow("too large for a double in a visible box")
         << false << c20 << with({{8, "1e400"}}) << "txtmj";
-    QTest::newRow("too large for a double in a hidden box, which cannot take the focus")
-        << false << c20 << with({{3, "-1e309"}}) << "cmdrun";
-    QTest::newRow("a hidden box at fault is passed over")
+    QTest::newRow("too large for a double in a hidden box, beside an empty moment")
         << false << c20 << with({{3, "1e400"}, {8, ""}}) << "txtmj";
-    QTest::newRow("T-section: too large for a double in the unused compressive area")
-        << true << c20 << with({{5, "1e400"}}) << "txtagy";
     QTest::newRow("product beyond the range: the arithmetic fails")
         << false << c20 << with({{8, "1e306"}}) << "cmdrun";
     // A typing slip is no section: none of these passes as one.
