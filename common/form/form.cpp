@@ -117,4 +117,3 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
-
