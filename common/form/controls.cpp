@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,7 +72,11 @@ bool TextLine::wouldShowWhole(const QString &text) const
 
 QString figureOrOutOfRange(const TextLine &line, const QString &figure)
 {
-    return !figure.isEmpty() && line.wouldShowWhole(figure) ? figure : utf8("超范围");
+    // A platform without fonts (Qt's offscreen platform on Windows) measures
+    // no text; there a figure is written as it is.
+    static const bool measured = !QFontDatabase::families().isEmpty();
+    const bool shows = !measured || line.wouldShowWhole(figure);
+    return !figure.isEmpty() && shows ? figure : utf8("超范围");
 }
 
 QString TextLine::shownText() const

@@ -593,7 +593,7 @@ void FoundFormTest::oneTextOneNumber()
     typeInto(control, typed);
     form.user.tab();
     QCOMPARE(recorder.messages,
-             message.isEmpty() ? QStringList() : QStringList{tip(qPrintable(message))});
+             message.isEmpty() ? QStringList() : QStringList{tip(message.toUtf8().constData())});
     QCOMPARE(QApplication::focusWidget() == control, !message.isEmpty());
     const BearingInputs in = form->inputs();
     const double value = box == QLatin1String("unitr0") ? in.gamma0
