@@ -654,6 +654,7 @@ void FoundFormTest::fOutsideTheDoubleRange()
 
     // 1.5E+200 is a double, but its figure of some two hundred digits cannot
     // show whole in the box: it would read as its first digits.
+    SKIP_WITHOUT_FONTS();
     typeInto(form->depth, QStringLiteral("2"));
     form.user.tab();
     QCOMPARE(form->f->text(), QStringLiteral("超范围"));

@@ -274,6 +274,8 @@ void Form1Test::workedSections()
     QFETCH(int, steel);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
+    if (expected.contains(QStringLiteral("超范围")))
+        SKIP_WITHOUT_FONTS();
 
     MessageRecorder recorder;
     // The flange boxes are typed into while they are shown.
