@@ -78,6 +78,7 @@ QList<Worked> workedSheets()
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -112,6 +113,7 @@ QList<Worked> workedSheets()
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -146,6 +148,7 @@ QList<Worked> workedSheets()
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -180,6 +183,7 @@ QList<Worked> workedSheets()
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -215,6 +219,7 @@ QList<Worked> workedSheets()
          R"(施工阶段应力验算计算书
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -265,6 +270,7 @@ QList<Worked> workedSheets()
          R"(施工阶段应力验算计算书
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -313,6 +319,7 @@ QList<Worked> workedSheets()
          R"(施工阶段应力验算计算书
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -362,6 +369,7 @@ QList<Worked> workedSheets()
          R"(施工阶段应力验算计算书
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -416,12 +424,17 @@ QList<Worked> workedSheets()
     };
 }
 
+// The expected texts give the build's line of the head as "构建：…": the
+// identity of this very build stands there.
 void addWorkedRows()
 {
     QTest::addColumn<CalculationSheet>("sheet");
     QTest::addColumn<QString>("expected");
     for (const Worked &worked : workedSheets())
-        QTest::newRow(worked.name) << worked.sheet << QString::fromUtf8(worked.expected);
+        QTest::newRow(worked.name) << worked.sheet
+                                   << QString::fromUtf8(worked.expected)
+                                          .replace(QString::fromUtf8("构建：…"),
+                                                   QString::fromUtf8("构建：") + buildIdentity());
 }
 
 // The texts of the table cells of an HTML text, in order; a parse error fails.
@@ -599,11 +612,11 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
         "注意：窗口中的输入已与本计算书不同。本计算书是 2026-12-21 09:30:15 那次运行的结果，"
         "不是窗口现在的输入的结果。");
     const auto head = [](const CalculationSheet &sheet) {
-        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(0, 6);
+        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(0, 7);
     };
 
     QCOMPARE(kelvaneSheet(*run, ranAt, screen).notice, QString());
-    QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(4), QString());
+    QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(5), QString());
 
     ScreenInputs typedSince = screen;
     typedSince.h = QStringLiteral("0.9");
@@ -613,8 +626,8 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
     otherGrade.concrete = QString::fromUtf8("30号");
     for (const ScreenInputs &now : {typedSince, otherKind, otherGrade}) {
         const CalculationSheet sheet = kelvaneSheet(*run, ranAt, now);
-        QCOMPARE(head(sheet).at(3), QString::fromUtf8("计算时间：2026-12-21 09:30"));
-        QCOMPARE(head(sheet).at(4), notice);
+        QCOMPARE(head(sheet).at(4), QString::fromUtf8("计算时间：2026-12-21 09:30"));
+        QCOMPARE(head(sheet).at(5), notice);
         QVERIFY(sheetHtml(sheet).contains(notice));
         // The rest is the Run's sheet as it was.
         CalculationSheet withoutNotice = sheet;

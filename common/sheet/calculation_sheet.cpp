@@ -3,6 +3,8 @@
 
 #include "calculation_sheet.h"
 
+#include "build_identity.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -61,6 +63,11 @@ QString programLine(const CalculationSheet &sheet)
         + programVersion();
 }
 
+QString buildLine()
+{
+    return QString::fromUtf8("构建：") + buildIdentity();
+}
+
 QString timeLine(const CalculationSheet &sheet)
 {
     return QString::fromUtf8("计算时间：") + timeText(sheet.made);
@@ -71,6 +78,11 @@ QString timeLine(const CalculationSheet &sheet)
 QString programVersion()
 {
     return QStringLiteral(PROGRAM_VERSION);
+}
+
+QString buildIdentity()
+{
+    return QString::fromUtf8(BUILD_IDENTITY);
 }
 
 int displayWidth(const QString &text)
@@ -127,7 +139,7 @@ QString sheetPlainText(const CalculationSheet &sheet)
         for (const SheetRow &row : section.rows)
             itemWidth = std::max(itemWidth, displayWidth(row.item));
     }
-    QStringList lines{sheet.title, QString(), programLine(sheet), timeLine(sheet)};
+    QStringList lines{sheet.title, QString(), programLine(sheet), buildLine(), timeLine(sheet)};
     if (!sheet.notice.isEmpty())
         lines << sheet.notice;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
@@ -156,7 +168,8 @@ QString sheetHtml(const CalculationSheet &sheet)
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"/><title>")
         + escaped(sheet.title) + QStringLiteral("</title></head><body>\n<h1>")
         + escaped(sheet.title) + QStringLiteral("</h1>\n<p>") + escaped(programLine(sheet))
-        + QStringLiteral("<br/>") + escaped(timeLine(sheet)) + QStringLiteral("</p>\n");
+        + QStringLiteral("<br/>") + escaped(buildLine()) + QStringLiteral("<br/>")
+        + escaped(timeLine(sheet)) + QStringLiteral("</p>\n");
     if (!sheet.notice.isEmpty())
         html += QStringLiteral("<p><b>") + escaped(sheet.notice) + QStringLiteral("</b></p>\n");
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {

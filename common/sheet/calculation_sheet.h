@@ -41,6 +41,11 @@ inline constexpr int formulaLineWidth = 72;
 // The version of the programs, the project's.
 QString programVersion();
 
+// What build the program is: the commit of its sources and that commit's date,
+// and whether the tree it was built from held changes beyond it; the head of
+// every sheet says it, and so does the verification record of the same build.
+QString buildIdentity();
+
 // The columns a text takes in a fixed-width font: a wide or full-width
 // character (a CJK character, full-width punctuation) two, any other one.
 int displayWidth(const QString &text);

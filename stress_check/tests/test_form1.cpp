@@ -606,15 +606,15 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
 
     // The window's inputs are no longer the Run's: the sheet says so at its
     // head, with the time of the Run; typed back as they were, it does not.
-    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 5);
+    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 6);
     QVERIFY2(
-        head.at(4).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
+        head.at(5).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
         qPrintable(head.join('|')));
-    QVERIFY(head.at(4).contains(head.at(3).mid(QStringLiteral("计算时间：").size())));
+    QVERIFY(head.at(5).contains(head.at(4).mid(QStringLiteral("计算时间：").size())));
     type(form->txth, QStringLiteral("0.6"));
     type(form->txtb, QStringLiteral("0.3"));
     QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(4), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(5), QString());
 }
 
 void Form1Test::sheetMenuOfABox()
