@@ -108,6 +108,8 @@ void Form1::optjx_Click()
     txtbi->setVisible(false);
 }
 
+// The caption calls the first box the rib's height, but the section takes it
+// as the whole height, flange included (h0 = h − a); the sheet says so.
 void Form1::opttx_Click()
 {
     lblh->setText(QStringLiteral("梁肋高度(m)"));
