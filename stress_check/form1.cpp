@@ -32,7 +32,7 @@ struct InputBox {
     SectionBox input;
     TextBox *Form1Controls::*box;
 };
-constexpr std::array<InputBox, 9> inputBoxes{{
+constexpr auto inputBoxes = std::to_array<InputBox>({
     {SectionBox::h, &Form1Controls::txth},
     {SectionBox::b, &Form1Controls::txtb},
     {SectionBox::hi, &Form1Controls::txthi},
@@ -42,16 +42,8 @@ constexpr std::array<InputBox, 9> inputBoxes{{
     {SectionBox::bcl, &Form1Controls::txtbcl},
     {SectionBox::bcy, &Form1Controls::txtbcy},
     {SectionBox::mj, &Form1Controls::txtmj},
-}};
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < inputBoxes.size(); ++i) {
-            if (inputBoxes[i].input != sectionBoxes[i].box)
-                return false;
-        }
-        return inputBoxes.size() == sectionBoxes.size();
-    }(),
-    "one box for each input, in the order of sectionBoxes");
+});
+static_assert(oneRowForEachInput(inputBoxes, &InputBox::input));
 
 } // namespace
 

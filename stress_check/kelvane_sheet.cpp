@@ -53,7 +53,7 @@ struct InputItem {
 };
 // The window calls a T-section's h the rib's height; h0 = h − a takes it as
 // the height of the whole section, flange included, and so does the sheet.
-constexpr std::array<InputItem, 9> inputItems{{
+constexpr auto inputItems = std::to_array<InputItem>({
     {SectionBox::h, "构件高度 h", "截面高度 h（含翼缘）", false},
     {SectionBox::b, "构件宽度 b", "梁肋宽度 b", false},
     {SectionBox::hi, "翼缘高度 h'f", nullptr, false},
@@ -63,16 +63,8 @@ constexpr std::array<InputItem, 9> inputItems{{
     {SectionBox::bcl, "受拉保护层厚 a", nullptr, false},
     {SectionBox::bcy, "受压保护层厚 a'", nullptr, false},
     {SectionBox::mj, "最大弯矩 M", nullptr, true},
-}};
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < inputItems.size(); ++i) {
-            if (inputItems[i].input != sectionBoxes[i].box)
-                return false;
-        }
-        return inputItems.size() == sectionBoxes.size();
-    }(),
-    "one item for each input, in the order of sectionBoxes");
+});
+static_assert(oneRowForEachInput(inputItems, &InputItem::input));
 
 // The rows of the inputs the Run's section kind uses, of the section's or of
 // the load: each value as typed and, where its unit is converted, as computed.

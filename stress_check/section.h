@@ -54,10 +54,17 @@ struct PerBox;
 
 // The members of PerBox in the order of SectionBox.
 template<typename T>
-inline constexpr std::array<T PerBox<T>::*, 9> boxMembers{
-    &PerBox<T>::h,   &PerBox<T>::b,   &PerBox<T>::hi,  &PerBox<T>::bi, &PerBox<T>::agl,
-    &PerBox<T>::agy, &PerBox<T>::bcl, &PerBox<T>::bcy, &PerBox<T>::mj,
-};
+inline constexpr auto boxMembers = std::to_array<T PerBox<T>::*>({
+    &PerBox<T>::h,
+    &PerBox<T>::b,
+    &PerBox<T>::hi,
+    &PerBox<T>::bi,
+    &PerBox<T>::agl,
+    &PerBox<T>::agy,
+    &PerBox<T>::bcl,
+    &PerBox<T>::bcy,
+    &PerBox<T>::mj,
+});
 
 // One T for each of the nine inputs, by name (typed.h) or by input (typed[box]).
 template<typename T>
@@ -123,7 +130,7 @@ struct SectionBoxRule {
 // The nine inputs, in the order of SectionBox. A rectangular section uses all
 // but the flange's, a T-section all but the compressive reinforcement's.
 // clang-format off
-inline constexpr std::array<SectionBoxRule, 9> sectionBoxes{{
+inline constexpr auto sectionBoxes = std::to_array<SectionBoxRule>({
     //  input            field               typed   unit    divisor  may be empty  rectangular  tee
     {SectionBox::h,   &SectionInput::h,   "m",    "m",    1,       false,        true,        true},
     {SectionBox::b,   &SectionInput::b,   "m",    "m",    1,       false,        true,        true},
@@ -134,17 +141,22 @@ inline constexpr std::array<SectionBoxRule, 9> sectionBoxes{{
     {SectionBox::bcl, &SectionInput::bcl, "cm",   "m",    100,     false,        true,        true},
     {SectionBox::bcy, &SectionInput::bcy, "cm",   "m",    100,     true,         true,        false},
     {SectionBox::mj,  &SectionInput::mj,  "kN·m", "kN·m", 1,       false,        true,        true},
-}};
+});
 // clang-format on
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < sectionBoxes.size(); ++i) {
-            if (sectionBoxes[i].box != static_cast<SectionBox>(i))
-                return false;
-        }
-        return sectionBoxes.size() == boxMembers<char>.size();
-    }(),
-    "one rule for each input, in the order of SectionBox");
+
+// Whether a table joins one row to each input, in the order of SectionBox:
+// the rules above, and each table beside them that adds a fact of its own
+// (the window's box, the sheet's name), checked while it compiles.
+template<typename Row, std::size_t N>
+consteval bool oneRowForEachInput(const std::array<Row, N> &rows, SectionBox Row::*input)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].*input != static_cast<SectionBox>(i))
+            return false;
+    }
+    return N == boxMembers<char>.size();
+}
+static_assert(oneRowForEachInput(sectionBoxes, &SectionBoxRule::box));
 
 // The inputs the computation of a section kind uses (sectionBoxes); none for
 // no section.
