@@ -78,9 +78,9 @@ void working(const QString &id, const SectionWorking &w, Results &results)
         {"I0Second", w.I0Second},
         {"I0Steel", w.I0Steel},
         {"I0", w.I0},
-        {"sigmaC", w.sigmaC},
-        {"sigmaS", w.sigmaS},
-        {"sigmaSPrime", w.sigmaSPrime},
+        {"sigmaC", w.ysh},
+        {"sigmaS", w.ysgl},
+        {"sigmaSPrime", w.ysgy},
     };
     for (const auto &[key, value] : figures)
         results.number(id, key, value);
@@ -90,8 +90,11 @@ void kelvane(const QString &id, const QStringList &fields, Results &results)
 {
     const SectionKind kind
         = fields[0] == QLatin1String("tee") ? SectionKind::tee : SectionKind::rectangular;
-    const ScreenInputs screen{fields[1], fields[2], fields[3], fields[4],  fields[5],  fields[6],
-                              fields[7], fields[8], fields[9], fields[10], fields[11], kind};
+    const ScreenInputs screen{fields[1],
+                              fields[2],
+                              {fields[3], fields[4], fields[5], fields[6], fields[7], fields[8],
+                               fields[9], fields[10], fields[11]},
+                              kind};
     const std::optional<CheckedRun> run = checkSection(screen);
     results.flag(id, "computed", run.has_value());
     if (!run) {
