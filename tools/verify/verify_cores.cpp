@@ -22,11 +22,7 @@
 #include "run_input.h"
 #include "text_helpers.h"
 
-#include <QLocale>
 #include <QSysInfo>
-
-#include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -129,31 +125,23 @@ void kelvane(const QString &id, const QStringList &fields, Results &results)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: verify_cores CASES RESULTS\n");
-        return 2;
-    }
-    // found's texts are read and its figure shown as under a Chinese desktop.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ofstream out(argv[2], std::ios::binary);
-    if (!in || !out) {
-        std::fprintf(stderr, "verify_cores: cannot open %s or %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    Results results(out);
-    results.text(QStringLiteral("-"), "version", programVersion());
-    results.text(QStringLiteral("-"), "build", buildIdentity());
-    results.text(QStringLiteral("-"), "system",
-                 QSysInfo::prettyProductName() + QStringLiteral("，")
-                     + QSysInfo::currentCpuArchitecture());
-    readCases(in, [&](const QString &program, const QString &id, const QStringList &fields) {
-        if (program == QLatin1String("found") && fields.size() == 7)
-            found(id, fields, results);
-        else if (program == QLatin1String("kelvane") && fields.size() == 12)
-            kelvane(id, fields, results);
-        else
-            results.text(id, "error", QStringLiteral("a line the driver does not read"));
-    });
-    return out ? 0 : 1;
+    const QString build = QStringLiteral("-");
+    return driveCases(
+        argc, argv,
+        [&](Results &results) {
+            results.text(build, "version", programVersion());
+            results.text(build, "build", buildIdentity());
+            results.text(build, "system",
+                         QSysInfo::prettyProductName() + QStringLiteral("，")
+                             + QSysInfo::currentCpuArchitecture());
+        },
+        [](const Case &one, Results &results) {
+            if (one.program == QLatin1String("found") && one.fields.size() == 7)
+                found(one.id, one.fields, results);
+            else if (one.program == QLatin1String("kelvane") && one.fields.size() == 12)
+                kelvane(one.id, one.fields, results);
+            else
+                return false;
+            return true;
+        });
 }

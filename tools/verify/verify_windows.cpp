@@ -25,10 +25,6 @@
 #include "found_form.h"
 
 #include <QApplication>
-#include <QLocale>
-
-#include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -110,26 +106,15 @@ void kelvane(const QString &id, const QStringList &fields, Results &results)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: verify_windows CASES RESULTS\n");
-        return 2;
-    }
-    // The windows as under a Chinese desktop.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ofstream out(argv[2], std::ios::binary);
-    if (!in || !out) {
-        std::fprintf(stderr, "verify_windows: cannot open %s or %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    Results results(out);
-    readCases(in, [&](const QString &program, const QString &id, const QStringList &fields) {
-        if (program == QLatin1String("found_window") && fields.size() == 4)
-            found(id, fields, results);
-        else if (program == QLatin1String("kelvane_window") && fields.size() == 12)
-            kelvane(id, fields, results);
-        else
-            results.text(id, "error", QStringLiteral("a line the driver does not read"));
-    });
-    return out ? 0 : 1;
+    return driveCases(
+        argc, argv, [](Results &) {},
+        [](const Case &one, Results &results) {
+            if (one.program == QLatin1String("found_window") && one.fields.size() == 4)
+                found(one.id, one.fields, results);
+            else if (one.program == QLatin1String("kelvane_window") && one.fields.size() == 12)
+                kelvane(one.id, one.fields, results);
+            else
+                return false;
+            return true;
+        });
 }
