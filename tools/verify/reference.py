@@ -50,8 +50,6 @@ class DoubleArithmetic:
     unless `bounded` is false (found's f may leave the range, and the window
     says so)."""
 
-    exact = False
-
     def __init__(self, bounded=True):
         self.bounded = bounded
 
@@ -148,8 +146,6 @@ def _isqrt_fraction_bounds(q, bits):
 class ExactArithmetic:
     """Rationals, the square roots bracketed to `bits` bits; a value beyond the
     double range fails, as in the programs, unless `bounded` is false."""
-
-    exact = True
 
     def __init__(self, bits, bounded=True):
         self.bits = bits
