@@ -13,9 +13,9 @@
 // (KIND rectangular or tee). RESULTS gets a line "ID KEY VALUE" per figure: a
 // double as "d" and its 64 bits in hexadecimal, a text as "s" and its UTF-8 in
 // hexadecimal, a flag as "b0" or "b1". The ID "-" gives the build: the
-// programs' version and build identity. Plain files both ways, since Wine's
-// console drops a program's output and the web build under node reads and
-// writes the host's files directly.
+// programs' version, the build identity and the system as the program sees
+// it. Plain files both ways, since Wine's console drops a program's output and
+// the web build under node reads and writes the host's files directly.
 #include "bearing_model.h"
 #include "calculation_sheet.h"
 #include "driver_io.h"
