@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -163,7 +164,7 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         }
     }
 
-    const std::optional<double> value = nearestDouble(number, power + exponentValue);
+    const std::optional<double> value = nearestDouble(std::move(number), power + exponentValue);
     if (!value)
         return std::nullopt;
     return LeadingNumber{negative ? -*value : *value, true, i};
