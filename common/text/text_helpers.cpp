@@ -6,7 +6,7 @@
 #include <QLocale>
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -227,9 +227,10 @@ Digits significantDigits(double value, int precision)
 {
     fmt::memory_buffer text;
     if (precision > 0)
-        fmt::format_to(std::back_inserter(text), "{:.{}e}", std::fabs(value), precision - 1);
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{:.{}e}"), std::fabs(value),
+                       precision - 1);
     else
-        fmt::format_to(std::back_inserter(text), "{}", std::fabs(value));
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}"), std::fabs(value));
     return digitsOf(std::string_view(text.data(), text.size()));
 }
 
