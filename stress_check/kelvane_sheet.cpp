@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -81,11 +83,12 @@ std::optional<long long> unitsAt(const QString &text, int place)
             scale += text.mid(i + 1).toInt();
             break;
         }
-        if (c == QLatin1Char('.'))
+        if (c == QLatin1Char('.')) {
             afterPoint = true;
-        else
-            digits += c.toLatin1();
-        if (afterPoint && c != QLatin1Char('.'))
+            continue;
+        }
+        digits += c.toLatin1();
+        if (afterPoint)
             --scale;
     }
     // The digits stand for digits × 10^(scale + place); in units, their

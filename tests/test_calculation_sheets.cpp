@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The calculation sheets of both programs: the sheets of the worked examples
-// word for word, their HTML form (well-formed, with the same rows), and a sheet
-// printed to a PDF, read back with pdftotext and its fonts checked with
-// pdffonts (Debian's poppler-utils).
+// word for word, their HTML form (well-formed, with the same rows), their
+// working redone by hand from the values they write, and a sheet printed to a
+// PDF, read back with pdftotext and its fonts checked with pdffonts (Debian's
+// poppler-utils).
 #include "calculation_sheet.h"
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
@@ -63,10 +64,12 @@ struct Worked {
     const char *expected;
 };
 
-// The worked examples: found's with the width limited and not, and with what
-// the sheet says where a value used differs from its box; Kelvane's three
-// sections. An empty box of the first T-section's compressive steel is no
-// slip: the T-section does not use it.
+// The worked examples: found's with the width limited and not, with what the
+// sheet says where a value used differs from its box, and an f whose sum's six
+// digits round the other way; Kelvane's three sections, and a rectangle with
+// its compressive bar in the tension zone, no steel grade and a flange box
+// typed. An empty box of the first T-section's compressive steel is no slip:
+// the T-section does not use it; the second's boxes hold texts it lists.
 QList<Worked> workedSheets()
 {
     return {
