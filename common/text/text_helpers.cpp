@@ -332,7 +332,7 @@ QString formatSheetNumberAt(double value, int lastPlace)
     if (precision > 0)
         return formatSheetNumber(value, precision);
     // Below one unit of that place: one unit where above half of it, else 0.
-    const decimal::Digits exact = significantDigits(value, exactDigits);
+    const Digits exact = significantDigits(value, exactDigits);
     const bool aboveHalf = precision == 0
         && (exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1));
     if (!aboveHalf)
