@@ -218,6 +218,7 @@ QList<Worked> workedSheets()
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -357,6 +358,7 @@ QList<Worked> workedSheets()
          R"(施工阶段应力验算计算书
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
