@@ -63,7 +63,7 @@ def end_on_signals():
     removed also then."""
     for number in (signal.SIGTERM, signal.SIGHUP):
         if signal.getsignal(number) == signal.SIG_DFL:
-            signal.signal(number, lambda number, frame: sys.exit(128 + number))
+            signal.signal(number, lambda received, frame: sys.exit(128 + received))
 
 
 def read_if_there(path):
@@ -154,6 +154,7 @@ class Browser:
                 self.socket = None
             if self.process:
                 self.end_process_group()
+                self.process = None
             shutil.rmtree(self.profile, ignore_errors=True)
             self.output.close()
         finally:
