@@ -314,3 +314,30 @@ QString formatSheetNumber(double value, int significant)
     text += layOut(digits, exponent, {.zeroBeforePoint = true, .smallestPlain = -4});
     return latin1(text);
 }
+
+// No double has more significant digits than this in decimal: rounded to as
+// many, its digits are exact.
+constexpr int exactDigits = 767;
+
+int decimalExponent(double value)
+{
+    return significantDigits(value, exactDigits).exponent;
+}
+
+QString formatSheetNumberAt(double value, int lastPlace)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return formatSheetNumber(value);
+    const int precision = decimalExponent(value) - lastPlace + 1;
+    if (precision > 0)
+        return formatSheetNumber(value, precision);
+    // Below one unit of that place: one unit where above half of it, else 0.
+    const Digits exact = significantDigits(value, exactDigits);
+    const bool aboveHalf = precision == 0
+        && (exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1));
+    if (!aboveHalf)
+        return QStringLiteral("0");
+    std::string text = value < 0 ? std::string(1, '-') : std::string();
+    text += layOut("1", lastPlace, {.zeroBeforePoint = true, .smallestPlain = -4});
+    return latin1(text);
+}
