@@ -428,11 +428,7 @@ void FormLayerTest::comboMousePickInList()
     clickThroughWindow(form, combo, QPoint(combo->width() - 5, combo->height() / 2));
     QAbstractItemView *list = combo->view();
     QTRY_VERIFY(list->isVisible());
-    // A release within the double-click time after opening belongs to the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(1, 0)).center());
-    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(clickListEntry(list, 1));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(combo->listIndex(), 1);
     QCOMPARE(combo->text(), QStringLiteral("20"));

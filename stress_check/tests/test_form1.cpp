@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -403,13 +402,17 @@ void Form1Test::focusAfterTheRealMessage()
     putWorkedRectangular("20");
     type(form->txtmj, QStringLiteral("-100"));
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    const ModalAnswer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
         shown = box->windowTitle() + QLatin1Char('|') + box->text();
         box->buttons().first()->click();
     });
     form.user.click(form->cmdrun);
+    QVERIFY(answer.answered());
     QCOMPARE(shown, QStringLiteral("问题提示|请检查输入的原始数据后再试试"));
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTRY_COMPARE(QApplication::focusWidget(), form->txtmj);
