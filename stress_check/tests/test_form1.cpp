@@ -324,6 +324,8 @@ void Form1Test::failures_data()
     QTest::newRow("empty width") << false << c20 << with({{1, ""}}) << "txtb";
     QTest::newRow("flange width 0, which the computation divides by")
         << true << c20 << with({{3, "0"}}) << "txtbi";
+    QTest::newRow("T-section: both widths 0, the flange width blamed, not the rib")
+        << true << c20 << with({{1, "0"}, {3, "0"}}) << "txtbi";
     QTest::newRow("cover larger than the height: the cover, before the height")
         << false << c20 << with({{6, "70"}}) << "txtbcl";
     QTest::newRow("too large for a double in a visible box")
