@@ -67,7 +67,11 @@ double residentMb(const char *field)
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).simplified().split(' ').value(0).toDouble()
+            return line.mid(qsizetype(std::strlen(field)))
+                       .simplified()
+                       .split(' ')
+                       .value(0)
+                       .toDouble()
                 / 1024;
     }
     return -1;
@@ -255,7 +259,8 @@ int report(const char *window, const char *text, double before, const Slowest &s
     const double peak = residentMb("VmHWM:");
     met = met && peak <= mbTarget;
     std::printf("  %-30s %8.1f MB  (%.1f MB before the pastes)  target <= %.0f MB: %s\n",
-                "peak resident memory", peak, before, mbTarget, peak <= mbTarget ? "met" : "MISSED");
+                "peak resident memory", peak, before, mbTarget,
+                peak <= mbTarget ? "met" : "MISSED");
     int whole = 0;
     for (qsizetype i = 0; i < boxes.size(); ++i)
         whole += textOf(boxes.at(i)) == pasted.at(i) ? 1 : 0;
@@ -301,9 +306,9 @@ int benchKelvane(bool letters)
     form.cbohnt->setText(QStringLiteral("20号"));
     form.cbogj->setText(QStringLiteral("Ⅲ级"));
     const std::vector<std::pair<TextBox *, const char *>> worked{
-        {form.txth, "0.8"},  {form.txtb, "0.2"},    {form.txthi, "0.15"}, {form.txtbi, "1.5"},
-        {form.txtagl, "20"}, {form.txtagy, "1"},    {form.txtbcl, "5"},   {form.txtbcy, "1"},
-        {form.txtmj, "300"}, {form.txtysh, "1"},    {form.txtysgl, "1"},  {form.txtysgy, "1"},
+        {form.txth, "0.8"},  {form.txtb, "0.2"}, {form.txthi, "0.15"}, {form.txtbi, "1.5"},
+        {form.txtagl, "20"}, {form.txtagy, "1"}, {form.txtbcl, "5"},   {form.txtbcy, "1"},
+        {form.txtmj, "300"}, {form.txtysh, "1"}, {form.txtysgl, "1"},  {form.txtysgy, "1"},
         {form.txtjg, "1"}};
     for (const auto &[box, text] : worked)
         box->setText(QString::fromUtf8(text));
