@@ -94,15 +94,16 @@ void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
 void FoundForm::Calculate()
 {
     inputs_.b = limitedWidth(inputs_.b);
-    f->setText(shownDesignValue(designValue(inputs_), *f));
+    const double value = designValue(inputs_);
+    f->setFigure(designValueText(value), shorterFixedForms(value, 1));
 }
 
-// Where f leaves the double range, or its figure is too long for the box even
-// narrowed (from 10,000.0 in the wider Latin fonts), f shows the short
-// out-of-range text instead.
-QString shownDesignValue(double value, const TextLine &box)
+// Only a value beyond the double range is out of range: a figure too wide for
+// the box (from 10,000.0 in the wider Latin fonts) keeps its magnitude in a
+// shorter form, the figure itself in the box's tool tip.
+QString designValueText(double value)
 {
-    return figureOrOutOfRange(box, std::isfinite(value) ? formatFixed(value, 1) : QString());
+    return std::isfinite(value) ? formatFixed(value, 1) : utf8("超范围");
 }
 
 void FoundForm::Form_Load()

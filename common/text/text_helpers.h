@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string_view>
@@ -65,6 +66,20 @@ QString formatFixed(double value, int decimals);
 // A value that is no finite number gives " inf", "-inf" or " nan" (no window
 // shows one: a computation that leaves the double range is a failure first).
 QString formatGeneral(double value);
+
+// The shorter forms of a figure for a box too narrow for it, longest first,
+// each the same value as far as its digits go: what a box shows in place of
+// the figure where the figure does not fit (the box's tool tip and accessible
+// value keep the figure itself).
+//
+// Of formatFixed(value, decimals): the same without digit grouping
+// ("100000.0"), then the exponent form with 16 down to 1 significant digits
+// ("1.515007E+06"), in the user's locale's decimal point and minus sign.
+QStringList shorterFixedForms(double value, int decimals);
+// Of formatGeneral(value): the exponent form with 15 down to 1 significant
+// digits, with formatGeneral's blank before a value that is not negative
+// (" 1.515007E+06"). Only distinct forms, each shorter than the one before.
+QStringList shorterGeneralForms(double value);
 
 // A finite number as a calculation sheet writes it, in rows and formulas alike:
 // rounded to `significant` digits, or with 0 the shortest text that reads back

@@ -6,6 +6,7 @@
 #include "exact.h"
 #include "form_driver.h"
 #include "found_form.h"
+#include "text_helpers.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -75,6 +76,8 @@ private slots:
     void oneTextOneNumber();
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
+    void figureTooWideShowsAShorterForm_data();
+    void figureTooWideShowsAShorterForm();
     void fOutsideTheDoubleRange();
     void classPickWithoutCodeChangesNothing_data();
     void classPickWithoutCodeChangesNothing();
@@ -468,6 +471,63 @@ void FoundFormTest::resultShowsWhole()
     QCOMPARE(form->f->font(), QApplication::font(form->f));
 }
 
+// A figure too wide for the box, even narrowed, keeps its magnitude: the box
+// shows it without grouping, or in exponent form with the digits that fit, and
+// holds the figure itself, which its tool tip and accessible value give. What
+// fits depends on the font: DejaVu Sans under C.UTF-8, WenQuanYi Micro Hei
+// under zh_CN.UTF-8 (the tests' default fonts).
+void FoundFormTest::figureTooWideShowsAShorterForm_data()
+{
+    QTest::addColumn<QString>("typedFk");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("shownUnderC");
+    QTest::addColumn<QString>("shownUnderChinese");
+    QTest::newRow("f 10,249.0") << "10229"
+                                << "10,249.0"
+                                << "10249.0"
+                                << "10,249.0";
+    QTest::newRow("f 100,000.0") << "99980"
+                                 << "100,000.0"
+                                 << "1E+05"
+                                 << "100000.0";
+    QTest::newRow("f -99,979.0") << "-99999"
+                                 << "-99,979.0"
+                                 << "-1E+05"
+                                 << "-99,979.0";
+    QTest::newRow("f 1,234,567.8") << "1234547.8"
+                                   << "1,234,567.8"
+                                   << "1E+06"
+                                   << "1.23E+06";
+    QTest::newRow("f 1,000,000,000,000,020.0") << "1e15"
+                                               << "1,000,000,000,000,020.0"
+                                               << "1E+15"
+                                               << "1E+15";
+}
+
+void FoundFormTest::figureTooWideShowsAShorterForm()
+{
+    SKIP_WITHOUT_FONTS();
+    QFETCH(QString, typedFk);
+    QFETCH(QString, figure);
+    QFETCH(QString, shownUnderC);
+    QFETCH(QString, shownUnderChinese);
+    // The font is the language's the test runs under (LANG), whatever locale
+    // the figures are written in.
+    const bool chinese = qEnvironmentVariable("LANG").startsWith(QLatin1String("zh"));
+    typeInto(form->fk, typedFk);
+    form.user.tab();
+    QCOMPARE(form->f->text(), figure);
+    QCOMPARE(form->f->form(), chinese ? shownUnderChinese : shownUnderC);
+    QVERIFY(form->f->fit().whole);
+    const QString tip = form->f->form() == figure ? QString() : figure;
+    QCOMPARE(form->f->toolTip(), tip);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->f)->text(QAccessible::Value), figure);
+    // With the focus the box is an edit field holding the figure.
+    form.user.click(form->f);
+    QCOMPARE(form->f->form(), figure);
+    QCOMPARE(form->f->font(), QApplication::font(form->f));
+}
+
 // A text that does not fit even narrowed shows from its start, and its tool tip
 // and accessible value carry the whole text.
 void FoundFormTest::textTooLongForTheBoxShowsItsStart()
@@ -652,12 +712,13 @@ void FoundFormTest::fOutsideTheDoubleRange()
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(form->f->text(), QStringLiteral("超范围"));
 
-    // 1.5E+200 is a double, but its figure of some two hundred digits cannot
-    // show whole in the box: it would read as its first digits.
-    SKIP_WITHOUT_FONTS();
+    // 1.5E+200 is a double: its figure of some two hundred digits stays the
+    // box's text, and the box shows it in exponent form.
     typeInto(form->depth, QStringLiteral("2"));
     form.user.tab();
-    QCOMPARE(form->f->text(), QStringLiteral("超范围"));
+    QCOMPARE(form->f->text(), formatFixed(1.5e200, 1));
+    SKIP_WITHOUT_FONTS();
+    QVERIFY(form->f->form().endsWith(QStringLiteral("E+200")));
     QVERIFY(form->f->fit().whole);
     typeInto(form->depth, QStringLiteral("1.5"));
     form.user.tab();

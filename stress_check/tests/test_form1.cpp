@@ -7,6 +7,7 @@
 #include "message.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
@@ -37,6 +38,8 @@ private slots:
     void arrowsSwitchTheLayout();
     void workedSections_data();
     void workedSections();
+    void figureTooWideShowsAShorterForm_data();
+    void figureTooWideShowsAShorterForm();
     void failures_data();
     void failures();
     void focusAfterTheRealMessage();
@@ -245,10 +248,11 @@ void Form1Test::workedSections_data()
     QTest::newRow("T-section, flange narrower than the rib")
         << true << 1 << 1 << QStringList{"0.6", "0.3", "0.1", "0.2", "20", "", "4", "", "100"}
         << QStringList{" 7707.474", " 105952.742", " 0", "通过！"};
-    // A stress whose figure cannot show whole in its box is not shown cut.
+    // Stresses too long for their boxes hold their figures; the boxes show them
+    // in a shorter form (figureTooWideShowsAShorterForm).
     QTest::newRow("stresses too long for their boxes")
         << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "1e200"}
-        << QStringList{"超范围", "超范围", " 0", "未通过！"};
+        << QStringList{" 6.35980146735454E+201", " 1.0236115159036E+203", " 0", "未通过！"};
     QTest::newRow("a moment of -0 reads as 0")
         << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
         << QStringList{" 0", " 0", " 0", "通过！"};
@@ -274,8 +278,6 @@ void Form1Test::workedSections()
     QFETCH(int, steel);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
-    if (expected.contains(QStringLiteral("超范围")))
-        SKIP_WITHOUT_FONTS();
 
     MessageRecorder recorder;
     // The flange boxes are typed into while they are shown.
@@ -295,6 +297,54 @@ void Form1Test::workedSections()
     // A long result shows from its start (" 101000.4…"), not scrolled to its end.
     for (const TextBox *box : {form->txtysh, form->txtysgl, form->txtysgy, form->txtjg})
         QCOMPARE(box->cursorPosition(), 0);
+}
+
+// A stress too wide for its box, even narrowed, keeps its magnitude: the box
+// shows it in exponent form with the digits that fit, and holds the figure
+// itself, which its tool tip and accessible value give. What fits depends on
+// the font: DejaVu Sans under C.UTF-8, WenQuanYi Micro Hei under zh_CN.UTF-8.
+// The first worked section, its moment raised.
+void Form1Test::figureTooWideShowsAShorterForm_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("figure"); // of the tensile steel stress
+    QTest::addColumn<QString>("shownUnderC");
+    QTest::addColumn<QString>("shownUnderChinese");
+    QTest::newRow("σs 1010004.66, whole") << "1000"
+                                          << " 1010004.66"
+                                          << " 1010004.66"
+                                          << " 1010004.66";
+    QTest::newRow("σs 101000466.077") << "100000"
+                                      << " 101000466.077"
+                                      << " 1.01E+08"
+                                      << " 1.010005E+08";
+    QTest::newRow("σs 1.01000466077368E+203") << "1e200"
+                                              << " 1.01000466077368E+203"
+                                              << " 1.01E+203"
+                                              << " 1.01E+203";
+}
+
+void Form1Test::figureTooWideShowsAShorterForm()
+{
+    SKIP_WITHOUT_FONTS();
+    QFETCH(QString, moment);
+    QFETCH(QString, figure);
+    QFETCH(QString, shownUnderC);
+    QFETCH(QString, shownUnderChinese);
+    const bool chinese = qEnvironmentVariable("LANG").startsWith(QLatin1String("zh"));
+    MessageRecorder recorder;
+    pickGrade(form->cbohnt, 1);
+    pickGrade(form->cbogj, 1);
+    putWorkedRectangular("20");
+    form->txtmj->setText(moment);
+    form.user.click(form->cmdrun);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(form->txtysgl->text(), figure);
+    QCOMPARE(form->txtysgl->form(), chinese ? shownUnderChinese : shownUnderC);
+    QVERIFY(form->txtysgl->fit().whole);
+    QCOMPARE(form->txtysgl->toolTip(), form->txtysgl->form() == figure ? QString() : figure);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->txtysgl)->text(QAccessible::Value),
+             figure);
 }
 
 // A Run that fails shows the one message, writes nothing and puts the focus
