@@ -25,6 +25,14 @@ constexpr struct {
     std::string_view gamma0 = "要求一个>10的数！";
 } messages;
 
+// What a box's tool tip and accessible description say where the program
+// takes its text otherwise than it reads; the window itself shows none of it.
+constexpr struct {
+    std::string_view fkCountsAsZero = "不是数值，按 0 计";
+    std::string_view widthTakenAs = "按 %1 m 计算";
+    std::string_view depthBelowD0 = "小于最小埋深 d0";
+} notes;
+
 // The prompt SelSubsoil shows while no soil class is chosen.
 constexpr std::string_view soilPrompt = "选择基础持力层";
 
@@ -96,6 +104,22 @@ void FoundForm::Calculate()
     inputs_.b = limitedWidth(inputs_.b);
     const double value = designValue(inputs_);
     f->setFigure(designValueText(value), shorterFixedForms(value, 1));
+    showNotes();
+}
+
+// The boxes whose text the figure takes otherwise than it reads say so: fk's
+// text that is no number counts as 0, a width beyond 3 to 6 m counts as the
+// nearer limit, and a depth stored before a change of code may lie below the
+// new code's d0 until the depth is entered again.
+void FoundForm::showNotes()
+{
+    fk->setNote(isNumericText(fk->text()) ? QString() : utf8(notes.fkCountsAsZero));
+    const QString width = dwidth->text();
+    const double typed = isNumericText(width) ? toNumber(width) : inputs_.b;
+    dwidth->setNote(limitedWidth(typed) == typed
+                        ? QString()
+                        : utf8(notes.widthTakenAs).arg(formatSheetNumber(limitedWidth(typed))));
+    depth->setNote(inputs_.d < inputs_.d0 ? utf8(notes.depthBelowD0) : QString());
 }
 
 // Only a value beyond the double range is out of range: a figure too wide for
@@ -115,6 +139,7 @@ void FoundForm::Form_Load()
     showCoefficients(noSoilClass);
     inputs_ = defaultInputs();
     f->setText(formatFixed(140, 1));
+    showNotes();
 }
 
 void FoundForm::SelCode_Click()

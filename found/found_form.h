@@ -61,6 +61,7 @@ private:
     void return_Click();
 
     void Calculate();
+    void showNotes();
     int selectedCode() const;
     int selectedSoilClass() const;
     void showCoefficients(const SoilCoefficients &coefficients);

@@ -56,6 +56,15 @@ TextLine::TextLine(QWidget *parent, QWidget *owner)
     connect(this, &QLineEdit::textEdited, this, [this] { setShorterForms({}); });
 }
 
+void TextLine::setNote(const QString &note)
+{
+    if (note == note_)
+        return;
+    note_ = note;
+    owner_->setAccessibleDescription(note);
+    refit();
+}
+
 void TextLine::setShorterForms(const QStringList &forms)
 {
     if (forms == forms_)
@@ -108,7 +117,12 @@ void TextLine::refit()
         form_ = fits != forms_.cend() ? *fits : forms_.last();
     }
     const TextFit fit = fitting_.apply(this, form_, innerWidth(), focused, lineHeight);
-    owner_->setToolTip(fit.whole && form_ == text() ? QString() : text());
+    QStringList tip;
+    if (!fit.whole || form_ != text())
+        tip << text();
+    if (!note_.isEmpty())
+        tip << note_;
+    owner_->setToolTip(tip.join(QLatin1Char('\n')));
     update();
 }
 

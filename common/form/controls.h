@@ -47,6 +47,10 @@ public:
     // forms of its figure; and those forms, longest first.
     const QString &form() const { return form_; }
     const QStringList &shorterForms() const { return forms_; }
+    // A note on how the program takes the text (empty for none): the tool tip
+    // of the control the line belongs to says it, after the whole text where
+    // that does not show, and so does its accessible description.
+    void setNote(const QString &note);
 
 protected:
     void setShorterForms(const QStringList &forms);
@@ -64,6 +68,7 @@ private:
     FontFitting fitting_;
     QStringList forms_;
     QString form_;
+    QString note_;
 };
 
 // A single-line text box (a TextLine of its own). Its context menu is the
@@ -174,6 +179,8 @@ public:
     void showPopup() override;
 
     TextLine *textLine() const { return line_; }
+    // A note on how the program takes the text (TextLine::setNote).
+    void setNote(const QString &note) { line_->setNote(note); }
 
 signals:
     void click();

@@ -78,6 +78,8 @@ private slots:
     void listEntriesReadUnderEveryLocale();
     void figureTooWideShowsAShorterForm_data();
     void figureTooWideShowsAShorterForm();
+    void boxesSayHowTheirTextIsTaken_data();
+    void boxesSayHowTheirTextIsTaken();
     void fOutsideTheDoubleRange();
     void classPickWithoutCodeChangesNothing_data();
     void classPickWithoutCodeChangesNothing();
@@ -526,6 +528,81 @@ void FoundFormTest::figureTooWideShowsAShorterForm()
     form.user.click(form->f);
     QCOMPARE(form->f->form(), figure);
     QCOMPARE(form->f->font(), QApplication::font(form->f));
+}
+
+// Where the figure takes a box's text otherwise than it reads, the box says so
+// in its tool tip and its accessible description, and says nothing otherwise:
+// fk's text that is no number counts as 0, a width beyond 3 to 6 m as the
+// nearer limit, a depth below the d0 of a code picked after it as it is.
+// Steps: "type NAME TEXT" (then Tab), "pick NAME INDEX"; the notes expected
+// of fk, dwidth and depth after them.
+void FoundFormTest::boxesSayHowTheirTextIsTaken_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString zero = QStringLiteral("不是数值，按 0 计");
+    QTest::newRow("as it opens: b 2.0 counts as 3")
+        << QStringList{} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("fk 1,200: two numbers")
+        << QStringList{"type fk 1,200"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk in full-width digits")
+        << QStringList{"type fk １５０"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk with its unit")
+        << QStringList{"type fk 150kPa"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk emptied") << QStringList{"type fk "} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk 1,200, then 150")
+        << QStringList{"type fk 1,200", "type fk 150"} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("b 7 counts as 6")
+        << QStringList{"type dwidth 7"} << QStringList{"", "按 6 m 计算", ""};
+    QTest::newRow("b -1 counts as 3")
+        << QStringList{"type dwidth -1"} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("b 4 and b 6 as they read")
+        << QStringList{"type dwidth 4", "type fk 130", "type dwidth 6"} << QStringList{"", "", ""};
+    QTest::newRow("b 7, then 5.0 picked")
+        << QStringList{"type dwidth 7", "pick dwidth 6"} << QStringList{"", "", ""};
+    QTest::newRow("b abc rejected: the width before it")
+        << QStringList{"type dwidth 4", "type dwidth abc"} << QStringList{"", "", ""};
+    QTest::newRow("d 1.0, then the code with d0 1.5")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1"}
+        << QStringList{"", "", "小于最小埋深 d0"};
+    QTest::newRow("d below d0 entered again")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1", "type depth 1.5"}
+        << QStringList{"", "", ""};
+    QTest::newRow("d below d0, then the first code again")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1", "pick SelCode 0"}
+        << QStringList{"", "", ""};
+}
+
+void FoundFormTest::boxesSayHowTheirTextIsTaken()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, notes);
+    MessageRecorder recorder;
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        auto *control = form->findChild<QWidget *>(words.value(1));
+        QVERIFY2(control, qPrintable(step));
+        if (words[0] == QLatin1String("type")) {
+            typeInto(control, words.mid(2).join(QLatin1Char(' ')));
+            form.user.tab();
+            // A rejected text keeps the focus: its message closed, it is left as it is.
+            if (!recorder.messages.isEmpty())
+                recorder.messages.clear();
+        } else {
+            pickByMouse(qobject_cast<ComboBox *>(control), words.value(2).toInt());
+        }
+    }
+    const QList<ComboBox *> boxes{form->fk, form->dwidth, form->depth};
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QString &note = notes[i];
+        QCOMPARE(QAccessible::queryAccessibleInterface(boxes[i])->text(QAccessible::Description),
+                 note);
+        // The note follows the whole text where that does not show.
+        QVERIFY2(boxes[i]->toolTip() == note
+                     || boxes[i]->toolTip().endsWith(QLatin1Char('\n') + note),
+                 qPrintable(boxes[i]->objectName() + QStringLiteral(": ") + boxes[i]->toolTip()));
+    }
 }
 
 // A text that does not fit even narrowed shows from its start, and its tool tip
