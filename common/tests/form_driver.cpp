@@ -237,11 +237,12 @@ QStringList textsNotShownWhole(QWidget *window)
 
 namespace {
 
-// The whole text (`whole`) in the control's tool tip and accessible value;
-// why not, else empty.
+// The whole text (`whole`) in the control's tool tip (its first line: a note
+// may follow) and accessible value; why not, else empty.
 QString wholeNotKept(const QWidget *owner, const QString &whole)
 {
-    if (owner->toolTip() != whole)
+    const QString tip = owner->toolTip();
+    if (tip != whole && !tip.startsWith(whole + QLatin1Char('\n')))
         return QStringLiteral("tool tip \"%1\"").arg(owner->toolTip());
     if (qobject_cast<const QLabel *>(owner))
         return {};
