@@ -54,6 +54,24 @@ void Form::showEvent(QShowEvent *event)
     }
 }
 
+namespace {
+
+// The states in which a window fills more than its own size.
+constexpr Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & filling))
+        return;
+    // Once the change is done: the window manager sees the window's answer
+    // after its own request.
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~filling); }, Qt::QueuedConnection);
+}
+
 bool Form::focusNextPrevChild(bool next)
 {
     focusRules_->focusNext(next);
