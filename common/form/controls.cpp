@@ -339,7 +339,11 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Qt picks the entry that matches the typed text on Enter and when the box
-    // loses the focus; here only a pick from the list or by Up/Down selects one.
+    // loses the focus, and raises activated, which is Click here; here only a
+    // pick from the list or by Up/Down selects one. A typed text goes through
+    // the box's Change and Validate, which may refuse it: taken as a Click it
+    // would be stored unchecked (found's depth_Click raises a depth below d0
+    // where depth_Validate refuses it).
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 
