@@ -28,6 +28,8 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
+    void cutShortTellsANumberFromItsUnit_data();
+    void cutShortTellsANumberFromItsUnit();
     void shorterFormsKeepTheMagnitude_data();
     void shorterFormsKeepTheMagnitude();
     void formatSheetNumberWrites_data();
@@ -310,6 +312,43 @@ void TextHelpersTest::formatGeneralWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatGeneral(value), expected);
     }
+}
+
+// A number that separators cut while digits follow is cut short; one followed
+// by its unit or a word is not.
+void TextHelpersTest::cutShortTellsANumberFromItsUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("a comma between digits") << "1,000" << true;
+    QTest::newRow("a decimal comma") << "0,6" << true;
+    QTest::newRow("a blank between digits") << "1 000" << true;
+    QTest::newRow("blanks and a comma") << "12 , 5" << true;
+    QTest::newRow("a second point") << "4.5.1" << true;
+    QTest::newRow("a slash") << "1/2" << true;
+    QTest::newRow("a full-width comma") << QString::fromUtf8("1，000") << true;
+    QTest::newRow("an ideographic space") << QString::fromUtf8("1　000") << true;
+    QTest::newRow("full-width digits after a comma") << QString::fromUtf8("1,０００") << true;
+    QTest::newRow("a comma, then the unit") << "1,000kN" << true;
+    QTest::newRow("a unit with a digit") << "20cm2" << false;
+    QTest::newRow("a unit") << "0.3m" << false;
+    QTest::newRow("a blank, then the unit") << "5 cm" << false;
+    QTest::newRow("a unit, then a comma and digits") << "100kN,5" << false;
+    QTest::newRow("a trailing blank") << "100 " << false;
+    QTest::newRow("a trailing comma") << "100," << false;
+    QTest::newRow("an exponent read whole") << "1e3" << false;
+    QTest::newRow("no number") << ",5" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TextHelpersTest::cutShortTellsANumberFromItsUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    const std::optional<LeadingNumber> number = readLeadingNumber(text);
+    QVERIFY(number);
+    QCOMPARE(cutShort(text, *number), cut);
 }
 
 // The forms a box shows in place of a figure too wide for it, longest first:

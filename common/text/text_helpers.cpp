@@ -141,6 +141,20 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
     return LeadingNumber{negative ? -*value : *value, true, i};
 }
 
+bool cutShort(const QString &text, const LeadingNumber &number)
+{
+    if (!number.found)
+        return false;
+    for (qsizetype i = number.end; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit())
+            return true;
+        if (!c.isSpace() && !c.isPunct() && !c.isSymbol())
+            return false;
+    }
+    return false;
+}
+
 std::optional<double> leadingNumber(const QString &text)
 {
     const std::optional<LeadingNumber> read = readLeadingNumber(text);

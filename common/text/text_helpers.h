@@ -52,6 +52,12 @@ struct LeadingNumber {
 // only when the number lies beyond the double range.
 std::optional<LeadingNumber> readLeadingNumber(const QString &text);
 
+// Whether the text goes on after its leading number (read as readLeadingNumber
+// reads it) with blanks, punctuation or symbols and then a digit: a number the
+// reading cut short ("1,000", "1 000", "12,5", "0,6", "1/2", "1，000"), not one
+// followed by its unit or a word ("20cm2", "0.3m", "5 cm", "100kN").
+bool cutShort(const QString &text, const LeadingNumber &number);
+
 // The value readLeadingNumber reads: 0 for a text that does not begin with a
 // number, empty beyond the double range.
 std::optional<double> leadingNumber(const QString &text);

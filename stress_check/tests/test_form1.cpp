@@ -263,6 +263,9 @@ void Form1Test::workedSections_data()
         << false << 1 << 1
         << QStringList{"0.6", "0.3", "1e400", "-1e309", "20", "5", "4", "4", "100"}
         << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QTest::newRow("numbers cut by separators in the hidden flange boxes")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "0,1", "1 500", "20", "5", "4", "4", "100"}
+        << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QTest::newRow("T-section: a number beyond the double range in the compressive area")
         << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "1e400", "5", "", "300"}
         << QStringList{" 4394.935", " 212135.585", " 0", "未通过！"};
@@ -368,7 +371,7 @@ void Form1Test::failures_data()
     const QString c20 = QStringLiteral("20号");
     QTest::newRow("no concrete grade") << false << "" << good << "cbohnt";
     QTest::newRow("concrete grade 20 without 号") << false << "20" << good << "cbohnt";
-    QTest::newRow("width 0,3 reads as 0, which the computation divides by")
+    QTest::newRow("width 0,3: a number cut by a comma")
         << false << c20 << with({{1, "0,3"}}) << "txtb";
     QTest::newRow("T-section: rib width 0 in the web case")
         << true << c20 << with({{1, "0"}, {2, "0.05"}, {3, "0.3"}}) << "txtb";
@@ -397,8 +400,20 @@ void Form1Test::failures_data()
     QTest::newRow("negative compressive area") << false << c20 << with({{5, "-5"}}) << "txtagy";
     QTest::newRow("tensile cover at the member's height")
         << false << c20 << with({{6, "60"}}) << "txtbcl";
-    QTest::newRow("a height of 0,6 reads as 0: no room for the cover")
-        << false << c20 << with({{0, "0,6"}}) << "txtbcl";
+    // One text, one number: a number that a separator cuts while digits
+    // follow is no number, and its box alone is at fault (a height 0,6 read
+    // as 0 would put the cover above it).
+    QTest::newRow("height 0,6: the height, not the cover")
+        << false << c20 << with({{0, "0,6"}}) << "txth";
+    QTest::newRow("moment 1,000 is not 1") << false << c20 << with({{8, "1,000"}}) << "txtmj";
+    QTest::newRow("moment 1 000 is not 1") << false << c20 << with({{8, "1 000"}}) << "txtmj";
+    QTest::newRow("moment 1,000kN") << false << c20 << with({{8, "1,000kN"}}) << "txtmj";
+    QTest::newRow("moment with a full-width comma")
+        << false << c20 << with({{8, "1，000"}}) << "txtmj";
+    QTest::newRow("tensile area 12,5") << false << c20 << with({{4, "12,5"}}) << "txtagl";
+    QTest::newRow("tensile cover 4.5.1") << false << c20 << with({{6, "4.5.1"}}) << "txtbcl";
+    QTest::newRow("compressive area 1/2") << false << c20 << with({{5, "1/2"}}) << "txtagy";
+    QTest::newRow("T-section: flange height 0,1") << true << c20 << with({{2, "0,1"}}) << "txthi";
     QTest::newRow("compressive bar below the tensile steel")
         << false << c20 << with({{7, "57"}}) << "txtbcy";
     QTest::newRow("T-section: empty flange height") << true << c20 << with({{2, ""}}) << "txthi";
