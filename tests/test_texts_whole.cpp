@@ -10,7 +10,8 @@
 // figure too wide for its box in the first of its shorter forms that fits,
 // which keeps its value to its digits.
 // Registered under each CJK font of the tests (tests/CMakeLists.txt), under
-// C.UTF-8, en_US.UTF-8 and zh_CN.UTF-8, at 1x, 1.5x and 2x.
+// C.UTF-8, en_US.UTF-8 and zh_CN.UTF-8, at 1x, 1.5x and 2x. With
+// TEXTS_WHOLE_PICTURES=FOLDER each row's last state is saved there as a PNG.
 #include "form1.h"
 #include "form_driver.h"
 #include "found_form.h"
@@ -223,6 +224,14 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
         failure = check(step);
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // To look at the windows in the tests' fonts: with TEXTS_WHOLE_PICTURES
+    // set to a folder, each row's last state is saved there.
+    if (const QString folder = qEnvironmentVariable("TEXTS_WHOLE_PICTURES"); !folder.isEmpty()) {
+        QString name = QString::fromUtf8(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.,-]+")), QStringLiteral("_"));
+        QVERIFY(window->grab().save(folder + QLatin1Char('/') + program + QLatin1Char('-') + name
+                                    + QStringLiteral(".png")));
+    }
 }
 
 // The credit line is lower than the font's line: its text's ink lies within
