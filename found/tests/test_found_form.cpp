@@ -596,12 +596,17 @@ void FoundFormTest::boxesSayHowTheirTextIsTaken()
     const QList<ComboBox *> boxes{form->fk, form->dwidth, form->depth};
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const QString &note = notes[i];
+        // The note follows the whole text where that does not show (on a
+        // platform without fonts, every text); without a note Qt describes a
+        // control by its tool tip.
+        QStringList tip;
+        if (!boxes[i]->textLine()->fit().whole)
+            tip << boxes[i]->text();
+        if (!note.isEmpty())
+            tip << note;
+        QCOMPARE(boxes[i]->toolTip(), tip.join(QLatin1Char('\n')));
         QCOMPARE(QAccessible::queryAccessibleInterface(boxes[i])->text(QAccessible::Description),
-                 note);
-        // The note follows the whole text where that does not show.
-        QVERIFY2(boxes[i]->toolTip() == note
-                     || boxes[i]->toolTip().endsWith(QLatin1Char('\n') + note),
-                 qPrintable(boxes[i]->objectName() + QStringLiteral(": ") + boxes[i]->toolTip()));
+                 note.isEmpty() ? boxes[i]->toolTip() : note);
     }
 }
 
