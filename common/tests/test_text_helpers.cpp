@@ -148,6 +148,14 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
     QTest::newRow("long zero fraction then digits")
         << "0.000000000000000000001e-300" << true << 1e-321;
+    // A number's digits and its exponent may each lie far beyond the double
+    // range when together they do not.
+    QTest::newRow("1200 zeros after the point, then an exponent of 1201")
+        << QLatin1String("0.") + QString(1200, QLatin1Char('0')) + QLatin1String("25e1201") << true
+        << 2.5;
+    QTest::newRow("25 and 1200 zeros, then an exponent of -1200")
+        << QLatin1String("25") + QString(1200, QLatin1Char('0')) + QLatin1String("e-1200") << true
+        << 25.0;
 
     // The exact reading's hard cases: a number halfway between two doubles
     // rounds to the even one, and any digit past the halfway point, however
