@@ -110,10 +110,18 @@ bool FormDriver::pickByMouse(ComboBox *box, int index) const
     if (!QTest::qWaitFor([list] { return list->isVisible(); }))
         return false;
     // A release within the double-click time after the list opened counts as
-    // the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
+    // the end of the opening click and leaves the list open; on a busy
+    // machine the time may pass before the click is handled, or not. The
+    // click is given again while the list stays open.
+    const QPoint entry = list->visualRect(list->model()->index(index, 0)).center();
+    for (int click = 0; click < 10 && list->isVisible(); ++click) {
+        if (click == 0)
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+        if (QTest::qWaitFor([list] { return !list->isVisible(); },
+                            QApplication::doubleClickInterval() + 50))
+            return true;
+    }
     return QTest::qWaitFor([list] { return !list->isVisible(); });
 }
 
