@@ -34,6 +34,10 @@ private slots:
     void shorterFormsKeepTheMagnitude();
     void formatSheetNumberWrites_data();
     void formatSheetNumberWrites();
+    void formatSheetNumberAtRoundsAtAPlace_data();
+    void formatSheetNumberAtRoundsAtAPlace();
+    void decimalExponentOfTheExactValue_data();
+    void decimalExponentOfTheExactValue();
     void nonFiniteValuesHaveATextOfTheirOwn_data();
     void nonFiniteValuesHaveATextOfTheirOwn();
 };
@@ -93,6 +97,9 @@ void TextHelpersTest::numericText_data()
     QTest::newRow("de_DE: 10.000, 10 in the plain form") << "de_DE" << "10.000" << false << 0.0;
     QTest::newRow("de_DE: 9.999, 9.999 in the plain form") << "de_DE" << "9.999" << false << 0.0;
     QTest::newRow("de_DE: a point that is no group, read plain") << "de_DE" << "10.5" << true << 10.5;
+    // A decimal point that is no ASCII character (U+066B, which Qt reads as the
+    // point of 1.5) makes no number either.
+    QTest::newRow("ar_SA: the Arabic decimal point") << "ar_SA" << "1\u066b5" << false << 0.0;
     // clang-format on
 }
 
@@ -432,6 +439,7 @@ void TextHelpersTest::formatSheetNumberWrites_data()
     QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
     QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
     QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("5E-05, below 1E-4, in exponent form") << 0.00005 << 0 << "5E-05";
     QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
     QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
     QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
@@ -462,6 +470,63 @@ void TextHelpersTest::formatSheetNumberWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatSheetNumber(value, significant), expected);
     }
+}
+
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("lastPlace");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a term of I0 to I0's last place") << 0.000135577103937 << -8 << "0.00013558";
+    QTest::newRow("as many digits as the place gives") << 123.456 << -2 << "123.46";
+    QTest::newRow("a place above the first digit") << 123.456 << 1 << "120";
+    QTest::newRow("negative") << -0.00251 << -3 << "-0.003";
+    QTest::newRow("trailing zeros dropped") << 0.25 << -3 << "0.25";
+    QTest::newRow("rounded up to the next power of ten") << 9.96 << -1 << "10";
+    // Below one unit of the place: one unit above half of it, else 0.
+    QTest::newRow("below half a unit: 0") << 0.0004 << -3 << "0";
+    QTest::newRow("the double of 0.0005 lies above half a unit") << 0.0005 << -3 << "0.001";
+    QTest::newRow("above half a unit, its first digit at the place below")
+        << 0.0006 << -3 << "0.001";
+    QTest::newRow("a tie to even, down to 0") << 0.5 << 0 << "0";
+    QTest::newRow("a tie to even, up") << 1.5 << 0 << "2";
+    QTest::newRow("a tie to even, down") << 2.5 << 0 << "2";
+    QTest::newRow("far below the place") << 3e-20 << -3 << "0";
+    QTest::newRow("one unit, in exponent form") << 0.7e-7 << -7 << "1E-07";
+    QTest::newRow("exponent form below 1E-4") << 8.5577104e-05 << -9 << "8.5577E-05";
+    QTest::newRow("zero") << 0.0 << -5 << "0";
+}
+
+// The numbers of a sum, written down to one place.
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace()
+{
+    QFETCH(double, value);
+    QFETCH(int, lastPlace);
+    QFETCH(QString, expected);
+    QCOMPARE(formatSheetNumberAt(value, lastPlace), expected);
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("exponent");
+
+    QTest::newRow("one") << 1.0 << 0;
+    QTest::newRow("just below one") << 0.9999999999999999 << -1;
+    QTest::newRow("0.1, whose double lies above it") << 0.1 << -1;
+    QTest::newRow("negative") << -250.0 << 2;
+    // The double of 1E+23 is 99999999999999991611392: below 10^23.
+    QTest::newRow("the double of 1E+23 lies below it") << 1e23 << 22;
+    QTest::newRow("the largest double") << 1.7976931348623157e308 << 308;
+    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << -324;
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, exponent);
+    QCOMPARE(decimalExponent(value), exponent);
 }
 
 // No window shows one, but a helper given one answers with a text, and one

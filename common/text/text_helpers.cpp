@@ -77,22 +77,24 @@ std::optional<double> readNumber(const QString &text)
         if (!isPlainCharacter(c))
             return std::nullopt;
     }
+    // The plain reading first: it stops at the first character that cannot
+    // continue the number, where QLocale reads all of a text (a pasted
+    // megabyte) before it fails.
     const QLocale locale;
-    std::optional<double> value = finiteNumber(text, locale);
-    if (!value)
-        value = finiteNumber(text, QLocale::c());
-    if (!value)
-        return std::nullopt;
-
     QString plain = text;
     plain.replace(locale.decimalPoint(), QStringLiteral("."));
     const std::optional<LeadingNumber> read = readLeadingNumber(plain);
-    if (!read || !read->found || read->value != *value)
+    if (!read || !read->found)
         return std::nullopt;
     for (qsizetype i = read->end; i < plain.size(); ++i) {
         if (!isBlank(plain[i]))
             return std::nullopt;
     }
+    std::optional<double> value = finiteNumber(text, locale);
+    if (!value)
+        value = finiteNumber(text, QLocale::c());
+    if (!value || read->value != *value)
+        return std::nullopt;
     return value;
 }
 
@@ -392,5 +394,32 @@ QString formatSheetNumber(double value, int significant)
     const auto [digits, exponent] = significantDigits(value, significant);
     std::string text = value < 0 ? std::string(1, '-') : std::string();
     text += layOut(digits, exponent, {.zeroBeforePoint = true, .smallestPlain = -4});
+    return latin1(text);
+}
+
+// No double has more significant digits than this in decimal: rounded to as
+// many, its digits are exact.
+constexpr int exactDigits = 767;
+
+int decimalExponent(double value)
+{
+    return significantDigits(value, exactDigits).exponent;
+}
+
+QString formatSheetNumberAt(double value, int lastPlace)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return formatSheetNumber(value);
+    const int precision = decimalExponent(value) - lastPlace + 1;
+    if (precision > 0)
+        return formatSheetNumber(value, precision);
+    // Below one unit of that place: one unit where above half of it, else 0.
+    const Digits exact = significantDigits(value, exactDigits);
+    const bool aboveHalf = precision == 0
+        && (exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1));
+    if (!aboveHalf)
+        return QStringLiteral("0");
+    std::string text = value < 0 ? std::string(1, '-') : std::string();
+    text += layOut("1", lastPlace, {.zeroBeforePoint = true, .smallestPlain = -4});
     return latin1(text);
 }
