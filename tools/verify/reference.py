@@ -410,6 +410,23 @@ def leading_number(text):
     return match.group(1) if match else None
 
 
+# What may cut a number: a comma, a blank (also the full-width ones and the
+# no-break space).
+_SEPARATORS = ",，  \u3000\u00a0"
+
+
+def cut_by_separator(text):
+    """Whether the number at the start of the text is cut by a separator with
+    digits after it ("1,000", "1 000", "12,5"): such a text says no one number.
+    A number that merely ends in a unit or a word ("20cm2", "0.3 m") is not."""
+    match = _LEADING.match(text)
+    if not match:
+        return False
+    rest = text[match.end():]
+    after = rest.lstrip(_SEPARATORS)
+    return len(after) < len(rest) and after[:1].isascii() and after[:1].isdigit()
+
+
 def beyond_double_range(decimal):
     """Whether a decimal rounds to no finite double."""
     return math.isinf(float(decimal))
@@ -418,16 +435,18 @@ def beyond_double_range(decimal):
 def read_boxes(kind, boxes):
     """The nine boxes as a Run reads them: a decimal text per box, and the boxes
     whose text gives the section no number (empty, blank, no number at its
-    start, beyond the double range) among those the kind uses. An empty
-    compressive area or cover reads 0: no compressive steel. A box the kind
-    does not use reads 0 where it holds no number or one beyond the range."""
+    start, a number a separator cuts, beyond the double range) among those the
+    kind uses. An empty compressive area or cover reads 0: no compressive
+    steel. A box the kind does not use reads 0 where it holds no number or one
+    beyond the range."""
     values, unreadable = {}, set()
     for box in BOXES:
         text = boxes[box]
         number = leading_number(text)
-        if number is not None and beyond_double_range(number):
-            number = None
         used = box in USED[kind]
+        if number is not None and (beyond_double_range(number) or
+                                   (used and cut_by_separator(text))):
+            number = None
         if number is None:
             if used and not (box in ("agy", "bcy") and text == ""):
                 unreadable.add(box)
