@@ -56,22 +56,32 @@ SheetRow convertedRow(const char *item, const QString &text, double typed, const
 
 // A formula as a calculation book writes it: the formula, the numbers put in
 // and the value. On one line where it is short; otherwise the numbers and the
-// value go on a second line that begins with "=", so that no line is broken.
+// value go on a second line that begins with "=", so that no line is broken,
+// and that stays with the first on its page.
 QList<SheetRow> formulaRows(const QString &item, const QString &formula, const QString &substituted,
                             const QString &value, const QString &remark = {})
 {
     const QString line = formula + utf8(" = ") + substituted + utf8(" = ") + value;
     if (displayWidth(line) <= formulaLineWidth)
         return {{item, line, remark}};
-    return {{item, formula, remark}, {{}, utf8("= ") + substituted + utf8(" = ") + value, {}}};
+    return {{item, formula, remark},
+            {{}, utf8("= ") + substituted + utf8(" = ") + value, {}, true}};
 }
 
-// A stress as shown against its allowable; the item is empty under the
-// stress's formula.
+// A stress as shown against its allowable.
 SheetRow checkRow(const QString &item, double shown, double allowable, const QString &remark)
 {
     const QString comparison = shown <= allowable ? utf8(" ≤ ") : utf8(" > ");
     return {item, stress(shown) + comparison + number(allowable) + utf8(" kPa"), remark};
+}
+
+// The comparison under a stress's formula (σc, σs, σ's), on its page.
+SheetRow checkRowUnder(const char *stressName, double shown, double allowable,
+                       const QString &remark)
+{
+    SheetRow row = checkRow(utf8(stressName) + utf8(" 验算"), shown, allowable, remark);
+    row.keepWithPrevious = true;
+    return row;
 }
 
 // The neutral-axis equation solved first, A·x² + B·x + C = 0, with its
@@ -119,7 +129,7 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
                                  : utf8("不计受拉区混凝土，钢筋按 n·As、n·A's 换算"),
                              {}};
     if (tee)
-        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}};
+        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}, true};
     cracked.rows << axisEquationRows(in, w, tee);
 
     switch (w.axis) {
@@ -138,7 +148,10 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
         cracked.rows << SheetRow{utf8("中和轴深度 x"),
                                  utf8("x = %1 = %2 m").arg(utf8(rootFormula), x),
                                  {}}
-                     << SheetRow{{}, utf8("x ≤ h'f = %1 m，中和轴在翼缘内").arg(number(in.hi)), {}};
+                     << SheetRow{utf8("中和轴位置"),
+                                 utf8("x ≤ h'f = %1 m，中和轴在翼缘内").arg(number(in.hi)),
+                                 {},
+                                 true};
         cracked.rows << formulaRows(utf8("受压区混凝土"), utf8("b'f·x³ / 3"),
                                     utf8("%1·%2³ / 3").arg(number(in.bi), x),
                                     figure(w.I0Concrete) + utf8(" m4"));
@@ -148,10 +161,11 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w)
         cracked.rows << SheetRow{utf8("试算 x"),
                                  utf8("x = %1 = %2 m").arg(utf8(rootFormula), figure(w.firstX)),
                                  {}}
-                     << SheetRow{{},
+                     << SheetRow{utf8("中和轴位置"),
                                  utf8("x > h'f = %1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x")
                                      .arg(number(in.hi)),
-                                 {}};
+                                 {},
+                                 true};
         cracked.rows << SheetRow{utf8("中和轴方程"), utf8("x² + 2·J·x − K = 0"), {}};
         cracked.rows << formulaRows(
             utf8("系数 J"), utf8("J = (n·As + h'f·(b'f − b)) / b"),
@@ -270,11 +284,11 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         SheetSection stresses{utf8("应力验算"), {}};
         stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
                                      utf8("%1·%2 / %3").arg(m, x, I0), stress(w.sigmaC));
-        stresses.rows << checkRow({}, result.ysh, in.allowConcrete, floored);
+        stresses.rows << checkRowUnder("σc", result.ysh, in.allowConcrete, floored);
         stresses.rows << formulaRows(utf8("受拉钢筋应力 σs"), utf8("σs = n·M·(h0 − x) / I0"),
                                      utf8("%1·%2·(%3 − %4) / %5").arg(n, m, h0, x, I0),
                                      stress(w.sigmaS));
-        stresses.rows << checkRow({}, result.ysgl, in.allowSteel, floored);
+        stresses.rows << checkRowUnder("σs", result.ysgl, in.allowSteel, floored);
         const QString compressive = utf8("受压钢筋应力 σ's");
         if (tee) {
             stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
@@ -287,7 +301,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
                 utf8("受压钢筋应力 σ's"), utf8("σ's = n·M·(x − a') / I0"),
                 utf8("%1·%2·(%3 − %4) / %5").arg(n, m, x, number(in.bcy), I0),
                 stress(w.sigmaSPrime));
-            stresses.rows << checkRow({}, result.ysgy, in.allowSteel, floored);
+            stresses.rows << checkRowUnder("σ's", result.ysgy, in.allowSteel, floored);
         }
         sheet.sections << stresses;
     }
