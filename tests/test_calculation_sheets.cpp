@@ -8,16 +8,23 @@
 #include "calculation_sheet.h"
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
+#include "print_fonts.h"
 #include "sheet_print.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
+#include <iterator>
 
 Q_DECLARE_METATYPE(CalculationSheet)
 
@@ -573,6 +580,9 @@ private slots:
     void everyComparisonNamesItsItem_data() { addWorkedRows(); }
     void everyComparisonNamesItsItem();
     void pageHtmlKeepsTypedTextsOutOfItsStyle();
+    void onePerGlyphPrefersTheIdeograph();
+    void fontCopyMapsWhatItKeeps();
+    void printFontSetsFormulasInTheLatinFont();
     void printedSheetReadsBack_data();
     void printedSheetReadsBack();
     void printedPagesKeepRowsTogether();
@@ -828,13 +838,111 @@ void CalculationSheetsTest::pageHtmlKeepsTypedTextsOutOfItsStyle()
     QCOMPARE(cells->at(1), quotedInput(sheet.titleBlock.projectName));
 }
 
+// Of the code points a font maps to one glyph, the copy a sheet prints in
+// keeps one: the ideograph, not the Kangxi radical, the CJK radical, the stroke
+// or the compatibility ideograph that share its glyph, and otherwise the
+// lowest, unless the sheet prints another.
+void CalculationSheetsTest::onePerGlyphPrefersTheIdeograph()
+{
+    const CharacterMap map{{U'A', 3},    {0x2EC5, 9}, {0x2F00, 5},  {0x2F12, 6},
+                           {0x301C, 12}, {0x31D0, 5}, {0x4E00, 5},  {0x529B, 6},
+                           {0x7C92, 11}, {0x89C1, 9}, {0xF9F9, 11}, {0xFF5E, 12}};
+    QCOMPARE(onePerGlyph(map),
+             (CharacterMap{
+                 {U'A', 3}, {0x301C, 12}, {0x4E00, 5}, {0x529B, 6}, {0x7C92, 11}, {0x89C1, 9}}));
+    QCOMPARE(onePerGlyph(map, {0xFF5E, 0x2F12}),
+             (CharacterMap{
+                 {U'A', 3}, {0x2F12, 6}, {0x4E00, 5}, {0x7C92, 11}, {0x89C1, 9}, {0xFF5E, 12}}));
+}
+
+// The copy of the CJK font the sheets print in maps each code point it keeps
+// to the glyph the font has for it, and the radicals it leaves out to none;
+// its character map has the same in the subtable Windows reads (format 4,
+// the Basic Multilingual Plane), where that fits.
+void CalculationSheetsTest::fontCopyMapsWhatItKeeps()
+{
+    const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("DejaVu Sans")),
+                                             QFontDatabase::SimplifiedChinese);
+    QVERIFY(font.isValid());
+    const CharacterMap map = readCharacterMap(font.fontTable("cmap"));
+    QVERIFY2(map.size() > 20000, qPrintable(font.familyName()));
+    const CharacterMap kept = onePerGlyph(map);
+    const QByteArray copy = printingCopy(font, kept, QStringLiteral("Sheet Copy Check"));
+    const QRawFont copied(copy, 12);
+    QVERIFY(copied.isValid());
+    QCOMPARE(copied.familyName(), QStringLiteral("Sheet Copy Check"));
+    const QByteArray table = copied.fontTable("cmap");
+    QCOMPARE(readCharacterMap(table), kept);
+    for (const auto &[c, glyph] : map) {
+        const bool left
+            = !std::binary_search(kept.begin(), kept.end(), std::pair{c, glyph},
+                                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        const QChar text[2] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
+        const QString character
+            = QChar::requiresSurrogates(c) ? QString(text, 2) : QString(QChar(c));
+        const QList<quint32> glyphs = copied.glyphIndexesForString(character);
+        QCOMPARE(glyphs.size(), 1);
+        // Qt takes the space's glyph for a no-break space and a tab the font lacks.
+        if (!left)
+            QCOMPARE(glyphs.first(), quint32(glyph));
+        else if (c != 0xA0 && c != U'\t')
+            QVERIFY2(glyphs.first() == 0, qPrintable(character));
+    }
+    // The format 4 subtable alone: its record first, its bytes up to the next.
+    QVERIFY(table.size() > 20);
+    if (qFromBigEndian<quint16>(table.constData() + 2) == 2) {
+        const quint32 format4 = qFromBigEndian<quint32>(table.constData() + 8);
+        const quint32 format12 = qFromBigEndian<quint32>(table.constData() + 16);
+        QByteArray alone = table.left(4) + table.mid(4, 8) + table.mid(format4, format12 - format4);
+        qToBigEndian<quint16>(1, alone.data() + 2);
+        qToBigEndian<quint32>(12, alone.data() + 8);
+        CharacterMap basic;
+        std::copy_if(kept.begin(), kept.end(), std::back_inserter(basic),
+                     [](const auto &entry) { return entry.first < 0xFFFF; });
+        QCOMPARE(readCharacterMap(alone), basic);
+    }
+}
+
+// The print font sets Latin letters, digits, Greek, the middle dot, the
+// primes, the superscripts, the root and the relations in the Latin font, the
+// middle dot as narrow as a Latin letter, and the Chinese with its punctuation
+// in the CJK font, its quotation marks and ellipsis too where it has them.
+void CalculationSheetsTest::printFontSetsFormulasInTheLatinFont()
+{
+    const QString formula = QString::fromUtf8("σ's·A'²m³m⁴√−≤>ηγ0");
+    const QString chinese = QString::fromUtf8("地基承载力，（续）～");
+    const QString marks = QString::fromUtf8("“”…");
+    const QStringList families = sheetPrintFamilies(formula + chinese + marks);
+    QCOMPARE(families.size(), 2);
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(10);
+    const auto familyOf = [&font](const QString &character) {
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
+    };
+    const QRawFont cjk = QRawFont::fromFont(QFont(QStringLiteral("DejaVu Sans")),
+                                            QFontDatabase::SimplifiedChinese);
+    for (const QChar c : formula + chinese + marks) {
+        const bool latin = formula.contains(c) || (marks.contains(c) && !cjk.supportsCharacter(c));
+        QVERIFY2(familyOf(c) == (latin ? families.first() : families.last()),
+                 qPrintable(QString(c) + familyOf(c)));
+    }
+    const QFontMetricsF metrics(font);
+    QVERIFY(metrics.horizontalAdvance(QString::fromUtf8("·"))
+            <= metrics.horizontalAdvance(QStringLiteral("a")));
+}
+
 void CalculationSheetsTest::printedSheetReadsBack_data()
 {
     QTest::addColumn<CalculationSheet>("sheet");
     const QList<Worked> worked = workedSheets();
-    QTest::newRow("found") << worked.at(2).sheet;
-    QTest::newRow("Kelvane, rectangular") << worked.at(4).sheet;
-    QTest::newRow("Kelvane, T-section in the web case") << worked.at(7).sheet;
+    for (const int i : {0, 2, 4, 6, 7})
+        QTest::newRow(worked.at(i).name) << worked.at(i).sheet;
 }
 
 // Printed into a PDF, the sheet reads back as it was printed: its title, its

@@ -373,7 +373,8 @@ void registerCopy(PrintFace &face, const QSet<char32_t> &overrides)
     face.failed = face.id < 0;
 }
 
-// The Chinese quotation marks, the dash and the ellipsis, left to the CJK font.
+// The Chinese quotation marks, the dash and the ellipsis, left to the CJK font
+// where it has them.
 constexpr std::array<char32_t, 6> chinesePunctuation{0x2014, 0x2018, 0x2019,
                                                      0x201C, 0x201D, 0x2026};
 
@@ -413,10 +414,11 @@ std::vector<PrintFace> printFaces()
             face.map = readCharacterMap(font.fontTable("cmap"));
             face.regular = regular;
             if (i == 0 && ownChinese) {
-                std::erase_if(face.map, [](const auto &entry) {
+                std::erase_if(face.map, [&chinese](const auto &entry) {
                     return std::find(chinesePunctuation.begin(), chinesePunctuation.end(),
                                      entry.first)
-                        != chinesePunctuation.end();
+                        != chinesePunctuation.end()
+                        && chinese.supportsCharacter(entry.first);
                 });
             }
             face.keeper.assign(0x10000, 0);
