@@ -124,8 +124,9 @@ QString headFields(const SheetTitleBlock &block)
 }
 
 // The style of the page a browser prints: A4 with the margins of the
-// desktop's pages, the running head and the foot in the page's margins, and
-// no page break inside a row or a group of rows, or after a heading.
+// desktop's pages, the running head and the foot in the page's margins, the
+// type of the desktop's pages, and no page break inside a row or a group of
+// rows, or after a heading.
 QString pageStyle(const CalculationSheet &sheet)
 {
     const QString small = QStringLiteral("font-size: 8pt; ");
@@ -136,6 +137,11 @@ QString pageStyle(const CalculationSheet &sheet)
                           "  @bottom-right { %1content: \"第 \" counter(page) \" 页 共 \" "
                           "counter(pages) \" 页\"; } }\n"
                           "@page :first { @top-left { %1content: %5; } }\n"
+                          "body { font-size: 10pt; }\n"
+                          "h1 { font-size: 16pt; text-align: center; }\n"
+                          "h2 { font-size: 11pt; }\n"
+                          "table { border-collapse: collapse; }\n"
+                          "td:first-child { white-space: nowrap; }\n"
                           "tbody, tr { break-inside: avoid; }\n"
                           "h1, h2 { break-after: avoid; }\n"
                           "</style>")

@@ -49,10 +49,9 @@ SheetInfoDialog::SheetInfoDialog(const SheetTitleBlock &block, QWidget *parent)
     grid->setColumnStretch(3, 2);
     grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 18);
 
-    auto *hint = new QLabel(
-        QString::fromUtf8("未填的栏目在计算书上留出横线，可以手写。所填内容用于此后的每一份计算书，"
-                          "关闭窗口后不保留。"));
-    hint->setWordWrap(true);
+    auto *hint
+        = new QLabel(QString::fromUtf8("未填的栏目在计算书上留出横线，可以手写。\n"
+                                       "所填内容用于此后的每一份计算书，关闭窗口后不保留。"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));

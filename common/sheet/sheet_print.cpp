@@ -5,11 +5,13 @@
 
 #include "print_fonts.h"
 
+#include <QGlyphRun>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -53,8 +55,26 @@ struct Text {
     qreal width = 0; // of its widest line
     qreal height = 0;
     qreal ascent = 0; // of its first line
+    // Its pieces in one font each, in the order of the text.
+    std::vector<std::pair<int, int>> pieces; // from, length
 
-    void draw(QPainter &painter, QPointF at) const { layout->draw(&painter, at); }
+    // Piece by piece, each glyph at its own baseline: the preview replays a
+    // text item drawn whole at the ascent of its first font, which would put
+    // the Chinese of a line below its Latin. In the order of the text, which
+    // is the order a PDF's text is read and copied in.
+    void draw(QPainter &painter, QPointF at) const
+    {
+        for (const auto &[from, length] : pieces) {
+            for (const QGlyphRun &run : layout->glyphRuns(from, length))
+                painter.drawGlyphRun(at, run);
+        }
+    }
+
+    // With its first line's baseline at `baseline`.
+    void drawOnBaseline(QPainter &painter, qreal x, qreal baseline) const
+    {
+        draw(painter, QPointF(x, baseline - ascent));
+    }
 };
 
 class Typesetter
@@ -96,7 +116,8 @@ private:
     Text setLines(const QString &text, const QFont &font, qreal width, bool wrap,
                   Qt::Alignment alignment) const
     {
-        Text laid{std::make_shared<QTextLayout>(text, font, device_)};
+        Text laid;
+        laid.layout = std::make_shared<QTextLayout>(text, font, device_);
         QTextOption option(alignment);
         option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         laid.layout->setTextOption(option);
@@ -110,6 +131,19 @@ private:
             laid.width = std::max(laid.width, line.naturalTextWidth());
         }
         laid.layout->endLayout();
+        // The pieces: each line's characters, parted where their font changes.
+        for (int l = 0; l < laid.layout->lineCount(); ++l) {
+            const QTextLine line = laid.layout->lineAt(l);
+            QRawFont font;
+            for (int i = line.textStart(); i < line.textStart() + line.textLength(); ++i) {
+                const QList<QGlyphRun> runs = laid.layout->glyphRuns(i, 1);
+                const QRawFont next = runs.isEmpty() ? font : runs.first().rawFont();
+                if (laid.pieces.empty() || i == line.textStart() || !(next == font))
+                    laid.pieces.emplace_back(i, 0);
+                ++laid.pieces.back().second;
+                font = next;
+            }
+        }
         return laid;
     }
 
@@ -300,9 +334,10 @@ private:
                  for (const std::vector<Field> &row : rows) {
                      const qreal lineY = top + rowHeight - type.mm(1);
                      for (const Field &field : row) {
-                         const qreal textTop = lineY - type.mm(0.8) - field.label.height;
-                         field.label.draw(painter, QPointF(field.x, textTop));
-                         field.text.draw(painter, QPointF(field.line + type.mm(1), textTop));
+                         const qreal baseline
+                             = lineY - type.mm(0.8) - (field.label.height - field.label.ascent);
+                         field.label.drawOnBaseline(painter, field.x, baseline);
+                         field.text.drawOnBaseline(painter, field.line + type.mm(1), baseline);
                          painter.drawLine(QPointF(field.line, lineY), QPointF(field.end, lineY));
                      }
                      top += rowHeight;
@@ -424,9 +459,14 @@ private:
             x -= (f.blank > 0 ? f.blank : f.text.width) + f.label.width;
             f.x = x;
             x -= type_.mm(4);
-            head_.fields.push_back(std::move(f));
+            head_.fields.insert(head_.fields.begin(), std::move(f));
         }
-        const qreal line = head_.continued.height;
+        qreal line = head_.continued.height;
+        head_.baseline = head_.continued.ascent;
+        for (const HeadField &field : head_.fields) {
+            head_.baseline = std::max({head_.baseline, field.label.ascent, field.text.ascent});
+            line = std::max({line, field.label.height, field.text.height});
+        }
         head_.fieldsTop = x + type_.mm(4) < head_.continued.width + type_.mm(6) ? line : 0;
         headHeight_ = head_.fieldsTop + line + type_.mm(1.5);
         footHeight_ = line + type_.mm(1.5);
@@ -436,16 +476,17 @@ private:
     void paintMargins(QPainter &painter, int page) const
     {
         painter.save();
-        (page == 0 ? head_.title : head_.continued).draw(painter, QPointF(0, 0));
+        (page == 0 ? head_.title : head_.continued).drawOnBaseline(painter, 0, head_.baseline);
         painter.setPen(rulePen(type_, 0.15));
         for (const HeadField &field : head_.fields) {
-            field.label.draw(painter, QPointF(field.x, head_.fieldsTop));
+            const qreal baseline = head_.fieldsTop + head_.baseline;
+            field.label.drawOnBaseline(painter, field.x, baseline);
             const qreal x = field.x + field.label.width;
             if (field.blank > 0) {
-                const qreal y = head_.fieldsTop + field.label.height - type_.mm(0.6);
+                const qreal y = baseline + type_.mm(0.6);
                 painter.drawLine(QPointF(x, y), QPointF(x + field.blank, y));
             } else {
-                field.text.draw(painter, QPointF(x, head_.fieldsTop));
+                field.text.drawOnBaseline(painter, x, baseline);
             }
         }
         painter.setPen(rulePen(type_, 0.3));
@@ -471,6 +512,7 @@ private:
         Text title;
         Text continued; // the title and "（续）"
         std::vector<HeadField> fields;
+        qreal baseline = 0; // below the top of its line
         qreal fieldsTop = 0;
     };
 
