@@ -329,7 +329,9 @@ QByteArray writeFont(quint32 version, const std::map<quint32, QByteArray> &table
     return font;
 }
 
-// The raw font Qt lays the sample out in, in that font.
+// The raw font Qt lays the sample out in, in that font; none where that is no
+// font file, as where there are no fonts at all (Qt's offscreen platform on
+// Windows draws boxes).
 QRawFont rawFontOf(const QFont &font, const QString &sample)
 {
     QTextLayout layout(sample, font);
@@ -337,11 +339,15 @@ QRawFont rawFontOf(const QFont &font, const QString &sample)
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.isEmpty() ? QRawFont() : runs.first().rawFont();
+    if (runs.isEmpty() || runs.first().rawFont().fontTable("head").isEmpty())
+        return QRawFont();
+    return runs.first().rawFont();
 }
 
 bool sameFace(const QRawFont &a, const QRawFont &b)
 {
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
     return a.familyName() == b.familyName() && a.styleName() == b.styleName();
 }
 

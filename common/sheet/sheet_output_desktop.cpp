@@ -15,6 +15,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QValidator>
 
@@ -79,9 +80,12 @@ void SheetPrinting::print(const CalculationSheet &sheet)
         QObject::connect(s.preview, &QPrintPreviewDialog::paintRequested, s.preview,
                          [&s](QPrinter *target) { printSheet(*s.previewed, target); });
         if (auto *tools = s.preview->findChild<QToolBar *>()) {
+            // An icon as the bar's other tools have, its name in its tool tip,
+            // so that the bar still fits a small screen.
             tools->addSeparator();
-            QAction *info = tools->addAction(QString::fromUtf8("计算书信息…"));
-            info->setObjectName(QStringLiteral("sheetInfo"));
+            QAction *info
+                = tools->addAction(s.preview->style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                                   QString::fromUtf8("计算书信息…"));
             QObject::connect(info, &QAction::triggered, s.preview, [&s] {
                 if (const std::optional<SheetTitleBlock> block = s.editor(s.preview)) {
                     s.previewed->titleBlock = *block;
