@@ -45,7 +45,6 @@ QFont printFont(const QStringList &families, qreal points, bool bold)
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
