@@ -140,7 +140,7 @@ QString pageStyle(const CalculationSheet &sheet)
                           "body { font-size: 10pt; }\n"
                           "h1 { font-size: 16pt; text-align: center; }\n"
                           "h2 { font-size: 11pt; }\n"
-                          "table { border-collapse: collapse; }\n"
+                          "table { border-collapse: collapse; font-size: inherit; }\n"
                           "td:first-child { white-space: nowrap; }\n"
                           "tbody, tr { break-inside: avoid; }\n"
                           "h1, h2 { break-after: avoid; }\n"
