@@ -17,9 +17,9 @@ set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_link
 # box or a menu waits for the user, so that the stack can be put aside and
 # brought back; it must assume so of any function with an indirect call. These never are: the C
 # libraries that Qt bundles (HarfBuzz, FreeType, libpng, PCRE2, zlib), Qt's
-# drawing, text layout, strings, locales and style sheets, none of which runs
-# an event loop. Leaving them as they are makes each program some 130 kB
-# smaller to download.
+# drawing, text layout, strings, locales and style sheets, and the number
+# conversions ({fmt}, fast_float), none of which runs an event loop. Leaving
+# them as they are makes each program some 130 kB smaller to download.
 set(asyncify_never_waiting
   hb_* _hb_* FT_* ft_* tt_* cff_* af_* ps_* t1_* T1_* pfr_* psh_* png_* pcre2_* _pcre2_*
   inflate* deflate*
@@ -29,7 +29,7 @@ set(asyncify_never_waiting
   *qt_scale_image*
   QTextEngine::* QTextLayout::* QTextLine::* QTextDocumentLayout* QTextDocumentPrivate::*
   QFragmentMap* QFontEngine* QFreetypeFace::* QUnicodeTables::*
-  QString::* QLocale* QCss*)
+  QString::* QLocale* QCss* fmt::* fast_float::*)
 list(JOIN asyncify_never_waiting "\n" names)
 set(names_file ${PROJECT_BINARY_DIR}/asyncify-never-waiting.txt)
 file(WRITE ${names_file} "${names}\n")

@@ -30,6 +30,10 @@ private slots:
     void formatGeneralWrites();
     void formatSheetNumberWrites_data();
     void formatSheetNumberWrites();
+    void formatSheetNumberAtRoundsAtAPlace_data();
+    void formatSheetNumberAtRoundsAtAPlace();
+    void decimalExponentOfTheExactValue_data();
+    void decimalExponentOfTheExactValue();
     void nonFiniteValuesHaveATextOfTheirOwn_data();
     void nonFiniteValuesHaveATextOfTheirOwn();
 };
@@ -144,6 +148,14 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
     QTest::newRow("long zero fraction then digits")
         << "0.000000000000000000001e-300" << true << 1e-321;
+    // A number's digits and its exponent may each lie far beyond the double
+    // range when together they do not.
+    QTest::newRow("1200 zeros after the point, then an exponent of 1201")
+        << QLatin1String("0.") + QString(1200, QLatin1Char('0')) + QLatin1String("25e1201") << true
+        << 2.5;
+    QTest::newRow("25 and 1200 zeros, then an exponent of -1200")
+        << QLatin1String("25") + QString(1200, QLatin1Char('0')) + QLatin1String("e-1200") << true
+        << 25.0;
 
     // The exact reading's hard cases: a number halfway between two doubles
     // rounds to the even one, and any digit past the halfway point, however
@@ -358,6 +370,63 @@ void TextHelpersTest::formatSheetNumberWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatSheetNumber(value, significant), expected);
     }
+}
+
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("lastPlace");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a term of I0 to I0's last place") << 0.000135577103937 << -8 << "0.00013558";
+    QTest::newRow("as many digits as the place gives") << 123.456 << -2 << "123.46";
+    QTest::newRow("a place above the first digit") << 123.456 << 1 << "120";
+    QTest::newRow("negative") << -0.00251 << -3 << "-0.003";
+    QTest::newRow("trailing zeros dropped") << 0.25 << -3 << "0.25";
+    QTest::newRow("rounded up to the next power of ten") << 9.96 << -1 << "10";
+    // Below one unit of the place: one unit above half of it, else 0.
+    QTest::newRow("below half a unit: 0") << 0.0004 << -3 << "0";
+    QTest::newRow("the double of 0.0005 lies above half a unit") << 0.0005 << -3 << "0.001";
+    QTest::newRow("above half a unit, its first digit at the place below")
+        << 0.0006 << -3 << "0.001";
+    QTest::newRow("a tie to even, down to 0") << 0.5 << 0 << "0";
+    QTest::newRow("a tie to even, up") << 1.5 << 0 << "2";
+    QTest::newRow("a tie to even, down") << 2.5 << 0 << "2";
+    QTest::newRow("far below the place") << 3e-20 << -3 << "0";
+    QTest::newRow("one unit, in exponent form") << 0.7e-7 << -7 << "1E-07";
+    QTest::newRow("exponent form below 1E-4") << 8.5577104e-05 << -9 << "8.5577E-05";
+    QTest::newRow("zero") << 0.0 << -5 << "0";
+}
+
+// The numbers of a sum, written down to one place.
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace()
+{
+    QFETCH(double, value);
+    QFETCH(int, lastPlace);
+    QFETCH(QString, expected);
+    QCOMPARE(formatSheetNumberAt(value, lastPlace), expected);
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("exponent");
+
+    QTest::newRow("one") << 1.0 << 0;
+    QTest::newRow("just below one") << 0.9999999999999999 << -1;
+    QTest::newRow("0.1, whose double lies above it") << 0.1 << -1;
+    QTest::newRow("negative") << -250.0 << 2;
+    // The double of 1E+23 is 99999999999999991611392: below 10^23.
+    QTest::newRow("the double of 1E+23 lies below it") << 1e23 << 22;
+    QTest::newRow("the largest double") << 1.7976931348623157e308 << 308;
+    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << -324;
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, exponent);
+    QCOMPARE(decimalExponent(value), exponent);
 }
 
 // No window shows one, but a helper given one answers with a text, and one

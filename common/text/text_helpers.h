@@ -74,3 +74,14 @@ QString formatGeneral(double value);
 // 1E+15 ("0.5", "6500", "-0.25", "6.41729E-06", "1.5E+200"). A value that is
 // no finite number gives "inf", "-inf" or "nan".
 QString formatSheetNumber(double value, int significant = 0);
+
+// A finite number as formatSheetNumber writes it, rounded (ties to even) at
+// the decimal place 10^lastPlace rather than to a count of digits, so that
+// the numbers of a sum can be written down to one place: 0.000135577103937 at
+// -8 is "0.00013558", at -3 "0"; a value that is no finite number as
+// formatSheetNumber writes it.
+QString formatSheetNumberAt(double value, int lastPlace);
+
+// The decimal exponent of a finite value that is not zero: the e for which
+// 10^e <= |value| < 10^(e+1), of the value's exact decimal expansion.
+int decimalExponent(double value);
