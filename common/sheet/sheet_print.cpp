@@ -452,9 +452,12 @@ private:
         const QList<QList<TitleField>> rows = titleBlockRows(sheet_.titleBlock);
         qreal x = width_;
         for (const TitleField *field : {&rows.at(2).at(0), &rows.at(0).at(0)}) {
-            HeadField f{type_.set(field->label, fonts_.margin),
-                        type_.set(field->text, fonts_.margin), 0,
-                        field->text.isEmpty() ? type_.mm(25) : 0};
+            // Each at most half the line, narrowed to fit it.
+            const Text label = type_.set(field->label, fonts_.margin);
+            HeadField f{label,
+                        type_.set(field->text, fonts_.margin,
+                                  (width_ - type_.mm(4)) / 2 - label.width, false),
+                        0, field->text.isEmpty() ? type_.mm(25) : 0};
             x -= (f.blank > 0 ? f.blank : f.text.width) + f.label.width;
             f.x = x;
             x -= type_.mm(4);
