@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QTest>
 
@@ -61,8 +62,10 @@ private slots:
 };
 
 // A step: "type NAME TEXT" (click into the control, type over its text),
-// "tab N" (N presses of Tab, the controls checked after each), "backtab N",
-// "click NAME", "pick NAME INDEX" (by mouse from the list).
+// "paste NAME COUNT" (click into it and paste a number of COUNT characters
+// over its text: 1, a point and zeros), "tab N" (N presses of Tab, the
+// controls checked after each), "backtab N", "click NAME", "pick NAME INDEX"
+// (by mouse from the list).
 void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
 {
     QTest::addColumn<QString>("program");
@@ -98,6 +101,7 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
            "tab 13"});
     found("the code's text typed over",
           {"type SelCode 《建筑地基基础设计规范GB7-89》》》》》》", "tab 13"});
+    found("5,000 characters pasted into γ", {"paste unitr 5000", "tab 13"});
 
     const QStringList tee{"click opttx",    "type cbohnt 20号", "type cbogj Ⅲ级", "type txtagl 20",
                           "type txtbcl 5",  "type txth 0.8",    "type txtb 0.2",  "type txthi 0.15",
@@ -117,6 +121,7 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
           {"pick cbohnt 5", "pick cbogj 3", "tab 1", "type cbohnt 50号50号50号50号", "tab 1",
            "type cbogj ⅡⅡⅡⅡ级级级", "tab 20"});
     form1("a long text in a result box", {"type txtysgl 0.123456789012345", "tab 20"});
+    form1("5,000 characters pasted into the moment", {"paste txtmj 5000", "tab 20"});
 }
 
 void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
@@ -169,6 +174,14 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
             const QString text = words.mid(2).join(QLatin1Char(' '));
             QVERIFY2(user.type(control, text), qPrintable(step));
             typed.insert(words[1], text);
+        } else if (words[0] == QLatin1String("paste")) {
+            const qsizetype count = words.value(2).toLongLong();
+            QGuiApplication::clipboard()->setText(QStringLiteral("1.")
+                                                  + QString(count - 2, QLatin1Char('0')));
+            user.click(control);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            typed.insert(words[1], QGuiApplication::clipboard()->text());
         } else if (words[0] == QLatin1String("click")) {
             user.click(control);
         } else if (words[0] == QLatin1String("pick")) {

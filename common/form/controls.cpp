@@ -465,11 +465,11 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
     case Qt::Key_Down:
     case Qt::Key_Right:
-        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            event->ignore();
-            return;
-        }
-        break;
+        // All of them, with Ctrl or Alt too, which move nothing there: Qt's own
+        // radio button would take those and switch to whatever option lies in
+        // the arrow's direction.
+        event->ignore();
+        return;
     default:
         break;
     }

@@ -56,10 +56,40 @@ namespace {
 // for a window that stays at the position (0, 0).
 bool waitForActive(QWidget *window)
 {
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, stateTimeout);
 }
 
 } // namespace
+
+bool clickListEntry(QAbstractItemView *list, int row)
+{
+    const QModelIndex entry = list->model()->index(row, 0);
+    QWidget *popup = list->window();
+    const QPoint at = list->viewport()->mapTo(popup, list->visualRect(entry).center());
+    // The list takes a release for the end of the click that opened it until
+    // the pointer has moved away from that click (or the double-click time has
+    // passed): the move onto the entry, as a user's hand makes it, ends that,
+    // whatever the time.
+    QTest::mouseMove(popup->windowHandle(), at);
+    if (!QTest::qWaitFor([&] { return list->currentIndex() == entry; }, stateTimeout))
+        return false;
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, stateTimeout);
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget *modal)> answer)
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, answer = std::move(answer)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll_.stop();
+        answered_ = true;
+        answer(modal);
+    });
+    poll_.start();
+}
 
 void FormDriver::waitUntilActive() const
 {
@@ -107,14 +137,9 @@ bool FormDriver::pickByMouse(ComboBox *box, int index) const
 {
     clickListArrow(box);
     QAbstractItemView *list = box->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, stateTimeout))
         return false;
-    // A release within the double-click time after the list opened counts as
-    // the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    return QTest::qWaitFor([list] { return !list->isVisible(); });
+    return clickListEntry(list, index);
 }
 
 void FormDriver::pickByKeyboard(ComboBox *box, int index) const

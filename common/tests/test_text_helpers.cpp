@@ -93,6 +93,9 @@ void TextHelpersTest::numericText_data()
     QTest::newRow("de_DE: 10.000, 10 in the plain form") << "de_DE" << "10.000" << false << 0.0;
     QTest::newRow("de_DE: 9.999, 9.999 in the plain form") << "de_DE" << "9.999" << false << 0.0;
     QTest::newRow("de_DE: a point that is no group, read plain") << "de_DE" << "10.5" << true << 10.5;
+    // A decimal point that is no ASCII character (U+066B, which Qt reads as the
+    // point of 1.5) makes no number either.
+    QTest::newRow("ar_SA: the Arabic decimal point") << "ar_SA" << "1\u066b5" << false << 0.0;
     // clang-format on
 }
 
@@ -340,6 +343,7 @@ void TextHelpersTest::formatSheetNumberWrites_data()
     QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
     QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
     QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("5E-05, below 1E-4, in exponent form") << 0.00005 << 0 << "5E-05";
     QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
     QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
     QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";

@@ -77,22 +77,24 @@ std::optional<double> readNumber(const QString &text)
         if (!isPlainCharacter(c))
             return std::nullopt;
     }
+    // The plain reading first: it stops at the first character that cannot
+    // continue the number, where QLocale reads all of a text (a pasted
+    // megabyte) before it fails.
     const QLocale locale;
-    std::optional<double> value = finiteNumber(text, locale);
-    if (!value)
-        value = finiteNumber(text, QLocale::c());
-    if (!value)
-        return std::nullopt;
-
     QString plain = text;
     plain.replace(locale.decimalPoint(), QStringLiteral("."));
     const std::optional<LeadingNumber> read = readLeadingNumber(plain);
-    if (!read || !read->found || read->value != *value)
+    if (!read || !read->found)
         return std::nullopt;
     for (qsizetype i = read->end; i < plain.size(); ++i) {
         if (!isBlank(plain[i]))
             return std::nullopt;
     }
+    std::optional<double> value = finiteNumber(text, locale);
+    if (!value)
+        value = finiteNumber(text, QLocale::c());
+    if (!value || read->value != *value)
+        return std::nullopt;
     return value;
 }
 

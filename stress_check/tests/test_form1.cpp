@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -325,6 +324,8 @@ void Form1Test::failures_data()
     QTest::newRow("empty width") << false << c20 << with({{1, ""}}) << "txtb";
     QTest::newRow("flange width 0, which the computation divides by")
         << true << c20 << with({{3, "0"}}) << "txtbi";
+    QTest::newRow("T-section: both widths 0, the flange width blamed, not the rib")
+        << true << c20 << with({{1, "0"}, {3, "0"}}) << "txtbi";
     QTest::newRow("cover larger than the height: the cover, before the height")
         << false << c20 << with({{6, "70"}}) << "txtbcl";
     QTest::newRow("too large for a double in a visible box")
@@ -403,13 +404,17 @@ void Form1Test::focusAfterTheRealMessage()
     putWorkedRectangular("20");
     type(form->txtmj, QStringLiteral("-100"));
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    const ModalAnswer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
         shown = box->windowTitle() + QLatin1Char('|') + box->text();
         box->buttons().first()->click();
     });
     form.user.click(form->cmdrun);
+    QVERIFY(answer.answered());
     QCOMPARE(shown, QStringLiteral("问题提示|请检查输入的原始数据后再试试"));
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTRY_COMPARE(QApplication::focusWidget(), form->txtmj);
