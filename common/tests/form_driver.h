@@ -99,7 +99,9 @@ QStringList textsNotShownWhole(QWidget *window);
 // A text shows whole when it is no wider, in the control's font, than its room;
 // it is marked when it is drawn at the narrowest stretch as a start of the text
 // and an ellipsis within the room, and the control's tool tip and accessible
-// value are the whole text.
+// value are the whole text. A box showing a shorter form of its figure is
+// measured with that form, and its tool tip and accessible value must be the
+// figure.
 QStringList textsNeitherWholeNorMarked(QWidget *window);
 
 // Passes when the list is empty, and tells what it holds when not.

@@ -100,6 +100,8 @@ private slots:
     void cleanup();
 
     void firstTabStopHasFocusWhenShown();
+    void windowNeitherMaximisesNorFillsTheScreen_data();
+    void windowNeitherMaximisesNorFillsTheScreen();
     void tabCycleSkipsHiddenAndUnselectedOptions_data();
     void tabCycleSkipsHiddenAndUnselectedOptions();
     void cancelledValidateKeepsFocus_data();
@@ -158,6 +160,24 @@ void FormLayerTest::cleanup()
 void FormLayerTest::firstTabStopHasFocusWhenShown()
 {
     QCOMPARE(QApplication::focusWidget(), form->first);
+}
+
+// Whatever asks for it (a window manager that offers maximising to every
+// sizable window), the window comes back at its size.
+void FormLayerTest::windowNeitherMaximisesNorFillsTheScreen_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void FormLayerTest::windowNeitherMaximisesNorFillsTheScreen()
+{
+    QFETCH(Qt::WindowState, state);
+    const QRect before = form->geometry();
+    form->setWindowState(state);
+    QTRY_COMPARE(form->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form->geometry(), before);
 }
 
 void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions_data()

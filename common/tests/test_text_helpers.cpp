@@ -28,6 +28,10 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
+    void cutShortTellsANumberFromItsUnit_data();
+    void cutShortTellsANumberFromItsUnit();
+    void shorterFormsKeepTheMagnitude_data();
+    void shorterFormsKeepTheMagnitude();
     void formatSheetNumberWrites_data();
     void formatSheetNumberWrites();
     void formatSheetNumberAtRoundsAtAPlace_data();
@@ -323,6 +327,98 @@ void TextHelpersTest::formatGeneralWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatGeneral(value), expected);
     }
+}
+
+// A number that separators cut while digits follow is cut short; one followed
+// by its unit or a word is not.
+void TextHelpersTest::cutShortTellsANumberFromItsUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("a comma between digits") << "1,000" << true;
+    QTest::newRow("a decimal comma") << "0,6" << true;
+    QTest::newRow("a blank between digits") << "1 000" << true;
+    QTest::newRow("blanks and a comma") << "12 , 5" << true;
+    QTest::newRow("a second point") << "4.5.1" << true;
+    QTest::newRow("a slash") << "1/2" << true;
+    QTest::newRow("a full-width comma") << QString::fromUtf8("1，000") << true;
+    QTest::newRow("an ideographic space") << QString::fromUtf8("1　000") << true;
+    QTest::newRow("full-width digits after a comma") << QString::fromUtf8("1,０００") << true;
+    QTest::newRow("a comma, then the unit") << "1,000kN" << true;
+    QTest::newRow("a unit with a digit") << "20cm2" << false;
+    QTest::newRow("a unit") << "0.3m" << false;
+    QTest::newRow("a blank, then the unit") << "5 cm" << false;
+    QTest::newRow("a unit, then a comma and digits") << "100kN,5" << false;
+    QTest::newRow("a trailing blank") << "100 " << false;
+    QTest::newRow("a trailing comma") << "100," << false;
+    QTest::newRow("an exponent read whole") << "1e3" << false;
+    QTest::newRow("no number") << ",5" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TextHelpersTest::cutShortTellsANumberFromItsUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    const std::optional<LeadingNumber> number = readLeadingNumber(text);
+    QVERIFY(number);
+    QCOMPARE(cutShort(text, *number), cut);
+}
+
+// The forms a box shows in place of a figure too wide for it, longest first:
+// f without its grouping, then the exponent form with fewer and fewer digits,
+// each correctly rounded and shorter than the one before.
+void TextHelpersTest::shorterFormsKeepTheMagnitude_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("fixed"); // formatFixed(value, 1), else formatGeneral
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QStringList>("forms");
+
+    QTest::newRow("f 100,000.0: without grouping, then 1E+05")
+        << "zh_CN" << true << 100000.0 << QStringList{"100000.0", "1E+05"};
+    QTest::newRow("f 1,234,567.8")
+        << "zh_CN" << true << 1234567.8 << QStringList{"1234567.8", "1.23E+06", "1.2E+06", "1E+06"};
+    QTest::newRow("f 1,020.0") << "zh_CN" << true << 1020.0 << QStringList{"1020.0", "1E+03"};
+    QTest::newRow("f -99,979.0: the minus kept")
+        << "en_US" << true << -99979.0 << QStringList{"-99979.0", "-1E+05"};
+    QTest::newRow("f in the C locale, ungrouped already: the exponent forms")
+        << "C" << true << 1515006.991 << QStringList{"1.52E+06", "1.5E+06", "2E+06"};
+    QTest::newRow("f in de_DE: its decimal comma")
+        << "de_DE" << true << 1234567.8 << QStringList{"1234567,8", "1,23E+06", "1,2E+06", "1E+06"};
+    QTest::newRow("f beyond the double range has none")
+        << "zh_CN" << true << std::numeric_limits<double>::infinity() << QStringList{};
+    QTest::newRow("σs 1515006.991: the blank kept, rounded in its digits")
+        << "C" << false << 1515006.991
+        << QStringList{" 1.515E+06", " 1.52E+06", " 1.5E+06", " 2E+06"};
+    QTest::newRow("σ in de_DE: '.' as formatGeneral writes it")
+        << "de_DE" << false << -101000466.077
+        << QStringList{"-1.010005E+08", "-1.01E+08", "-1E+08"};
+    QTest::newRow("σ 6.35980146735454E+201: one digit fewer each, trailing zeros dropped")
+        << "zh_CN" << false << 6.35980146735454e201 << QStringList{" 6.3598014673545E+201",
+                                                                   " 6.359801467355E+201",
+                                                                   " 6.35980146735E+201",
+                                                                   " 6.3598014674E+201",
+                                                                   " 6.359801467E+201",
+                                                                   " 6.35980147E+201",
+                                                                   " 6.3598015E+201",
+                                                                   " 6.359801E+201",
+                                                                   " 6.3598E+201",
+                                                                   " 6.36E+201",
+                                                                   " 6.4E+201",
+                                                                   " 6E+201"};
+    QTest::newRow("σ 0 needs none") << "C" << false << 0.0 << QStringList{};
+}
+
+void TextHelpersTest::shorterFormsKeepTheMagnitude()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, fixed);
+    QFETCH(double, value);
+    QFETCH(QStringList, forms);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(fixed ? shorterFixedForms(value, 1) : shorterGeneralForms(value), forms);
 }
 
 void TextHelpersTest::formatSheetNumberWrites_data()

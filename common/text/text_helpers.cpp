@@ -172,6 +172,20 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
     return LeadingNumber{negative ? -*value : *value, true, i};
 }
 
+bool cutShort(const QString &text, const LeadingNumber &number)
+{
+    if (!number.found)
+        return false;
+    for (qsizetype i = number.end; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit())
+            return true;
+        if (!c.isSpace() && !c.isPunct() && !c.isSymbol())
+            return false;
+    }
+    return false;
+}
+
 std::optional<double> leadingNumber(const QString &text)
 {
     const std::optional<LeadingNumber> read = readLeadingNumber(text);
@@ -303,6 +317,72 @@ QString formatGeneral(double value)
     std::string text(1, value < 0 ? '-' : ' ');
     text += layOut(digits, exponent, {.zeroBeforePoint = false, .smallestPlain = -15});
     return latin1(text);
+}
+
+namespace {
+
+// "d.dddE+xx" of |value| at `significant` digits: the exponent with its sign
+// and at least two digits, no trailing zeros.
+std::string exponentForm(double value, int significant)
+{
+    const auto [digits, exponent] = significantDigits(value, significant);
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const int size = std::abs(exponent);
+    if (size < 10)
+        text += '0';
+    text += std::to_string(size);
+    return text;
+}
+
+// The exponent forms from `most` significant digits down to 1, each after
+// `sign` and shorter than `longer` and than the form before it.
+QStringList exponentForms(double value, int most, const QString &sign, QString longer,
+                          QChar point = QLatin1Char('.'))
+{
+    QStringList forms;
+    if (!std::isfinite(value) || value == 0.0)
+        return forms;
+    for (int significant = most; significant >= 1; --significant) {
+        QString form = sign + latin1(exponentForm(value, significant));
+        form.replace(QLatin1Char('.'), point);
+        if (form.size() < longer.size()) {
+            forms << form;
+            longer = form;
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+QStringList shorterFixedForms(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    QLocale plain;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString fixed = formatFixed(value, decimals);
+    QStringList forms;
+    const QString ungrouped = plain.toString(value, 'f', decimals);
+    if (ungrouped.size() < fixed.size())
+        forms << ungrouped;
+    const QLocale locale;
+    return forms
+        + exponentForms(value, 16, value < 0 ? locale.negativeSign() : QString(),
+                        forms.isEmpty() ? fixed : forms.last(), locale.decimalPoint().at(0));
+}
+
+QStringList shorterGeneralForms(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    return exponentForms(value, 15, value < 0 ? QStringLiteral("-") : QStringLiteral(" "),
+                         formatGeneral(value));
 }
 
 QString formatSheetNumber(double value, int significant)

@@ -3,9 +3,8 @@
 //
 // Thousands of random user events through the found window, each followed by
 // the rules that hold whatever the user does:
-// - f shows the value the stored inputs give (or "超范围" where its figure
-//   cannot show whole), unless the user has typed into f since the form last
-//   wrote it;
+// - f holds the value the stored inputs give (or "超范围" beyond the double
+//   range), unless the user has typed into f since the form last wrote it;
 // - once anything was computed the stored width lies within 3..6 m (before
 //   that it is the width the window opens with);
 // - a control holding a rejected text keeps the focus, and Tab or Shift+Tab
@@ -61,13 +60,13 @@ QString rejection(const FoundForm &form, const QWidget *control, const QString &
     return {};
 }
 
-// What f shows for the stored inputs; the form has limited the stored width
+// The text of f for the stored inputs; the form has limited the stored width
 // already, or the rule below on the width fails.
-QString shownF(const BearingInputs &stored, const TextLine &box)
+QString expectedF(const BearingInputs &stored)
 {
     BearingInputs limited = stored;
     limited.b = limitedWidth(stored.b);
-    return shownDesignValue(designValue(limited), box);
+    return designValueText(designValue(limited));
 }
 
 } // namespace
@@ -124,7 +123,7 @@ void FoundSoakTest::randomEvents()
         // A change to f is the user's only when the keys (or a menu's edit) went to f.
         if (form.f->text() != fBefore)
             fTyped = event.keysTo == form.f;
-        if (!fTyped && form.f->text() != shownF(form.inputs(), *form.f))
+        if (!fTyped && form.f->text() != expectedF(form.inputs()))
             QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
         const double b = form.inputs().b;

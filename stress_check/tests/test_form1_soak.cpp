@@ -57,9 +57,8 @@ std::optional<QStringList> freshOutputs(const Form1 &form)
     const std::optional<SectionResult> result = computeSectionStresses(run->input, screen.kind);
     if (!result)
         return std::nullopt;
-    return QStringList{figureOrOutOfRange(*form.txtysh, formatGeneral(result->ysh)),
-                       figureOrOutOfRange(*form.txtysgl, formatGeneral(result->ysgl)),
-                       figureOrOutOfRange(*form.txtysgy, formatGeneral(result->ysgy)),
+    return QStringList{formatGeneral(result->ysh), formatGeneral(result->ysgl),
+                       formatGeneral(result->ysgy),
                        result->passed ? QStringLiteral("通过！") : QStringLiteral("未通过！")};
 }
 
