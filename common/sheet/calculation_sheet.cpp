@@ -159,8 +159,8 @@ QString htmlOf(const CalculationSheet &sheet, const QString &style)
         + escaped(sheet.title) + QStringLiteral("</title>") + style
         + QStringLiteral("</head><body>\n<h1>") + escaped(sheet.title) + QStringLiteral("</h1>\n")
         + titleBlockHtml(sheet.titleBlock) + QStringLiteral("<p>")
-        + escaped(sheetProgramLine(sheet)) + QStringLiteral("<br/>") + escaped(sheetTimeLine(sheet))
-        + QStringLiteral("</p>\n");
+        + escaped(sheetProgramLine(sheet)) + QStringLiteral("<br/>") + escaped(sheetBuildLine())
+        + QStringLiteral("<br/>") + escaped(sheetTimeLine(sheet)) + QStringLiteral("</p>\n");
     if (!sheet.notice.isEmpty())
         html += QStringLiteral("<p><b>") + escaped(sheet.notice) + QStringLiteral("</b></p>\n");
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
@@ -275,8 +275,12 @@ QList<QList<TitleField>> titleBlockRows(const SheetTitleBlock &block)
 QString sheetProgramLine(const CalculationSheet &sheet)
 {
     return QString::fromUtf8("程序：") + sheet.program + QString::fromUtf8("，版本 ")
-        + programVersion() + QString::fromUtf8("（构建：") + buildIdentity()
-        + QString::fromUtf8("）");
+        + programVersion();
+}
+
+QString sheetBuildLine()
+{
+    return QString::fromUtf8("构建：") + buildIdentity();
 }
 
 QString sheetTimeLine(const CalculationSheet &sheet)
@@ -304,7 +308,7 @@ QString sheetPlainText(const CalculationSheet &sheet)
     }
     QStringList lines{sheet.title, QString()};
     lines << titleBlockLines(sheet.titleBlock) << QString() << sheetProgramLine(sheet)
-          << sheetTimeLine(sheet);
+          << sheetBuildLine() << sheetTimeLine(sheet);
     if (!sheet.notice.isEmpty())
         lines << sheet.notice;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {

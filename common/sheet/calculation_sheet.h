@@ -72,9 +72,10 @@ struct TitleField {
 // and 审核, each with its 日期.
 QList<QList<TitleField>> titleBlockRows(const SheetTitleBlock &block);
 
-// The lines under the title block: the program with its version and build
-// identity, the time.
+// The lines under the title block: the program with its version, the build it
+// comes from (buildIdentity), the time.
 QString sheetProgramLine(const CalculationSheet &sheet);
+QString sheetBuildLine();
 QString sheetTimeLine(const CalculationSheet &sheet);
 
 // A section's heading as written, numbered: "一、材料".
@@ -88,9 +89,9 @@ inline constexpr int formulaLineWidth = 72;
 QString programVersion();
 
 // What build the program is: the commit of its sources and that commit's date,
-// and whether the tree it was built from held changes beyond it. Every sheet
-// says it with the version (its head, and the foot of each printed page), and
-// so does the verification record of the same build.
+// and whether the tree it was built from held changes beyond it. The head of
+// every sheet says it, under the program and its version, and so does the
+// verification record of the same build.
 QString buildIdentity();
 
 // The columns a text takes in a fixed-width font: a wide or full-width

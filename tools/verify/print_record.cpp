@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // Prints the verification record into a PDF as the windows print their
-// calculation sheets: the record laid out as a sheet (its head, numbered
-// sections of item, value and remark) and printed by the sheet's own print
-// path, A4 in the default font.
+// calculation sheets: the record laid out as a sheet (its head and title
+// block, numbered sections of item, value and remark) and printed by the
+// sheet's own print path, with its pages, running heads and print fonts.
 //
 //   print_record RECORD.json RECORD.pdf
 //
@@ -12,14 +12,13 @@
 //   {"title": …, "program": …, "made": "yyyy-MM-ddTHH:mm:ss", "notice": …,
 //    "sections": [{"heading": …, "rows": [[item, value, remark], …]}, …]}
 #include "calculation_sheet.h"
-#include "sheet_actions.h"
+#include "sheet_print.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPageSize>
 #include <QPrinter>
 
 #include <cstdio>
@@ -68,7 +67,7 @@ int main(int argc, char *argv[])
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setSheetPageLayout(&printer);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[2]));
     const CalculationSheet sheet = sheetOf(record.object());
     printer.setDocName(sheet.title);
