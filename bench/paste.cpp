@@ -143,7 +143,9 @@ QString textOf(const QWidget *box)
 {
     if (const auto *list = qobject_cast<const ComboBox *>(box))
         return list->text();
-    return static_cast<const QLineEdit *>(box)->text();
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return static_cast<const TextBox *>(box)->text();
 }
 
 // The shown boxes of a window in tab order: its text boxes and lists.
