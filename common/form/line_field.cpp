@@ -212,7 +212,8 @@ public:
     QRect characterRect(int offset) const override
     {
         const QRect place = field()->characterRect(offset);
-        return place.isEmpty() ? QRect() : QRect(field()->mapToGlobal(place.topLeft()), place.size());
+        return place.isEmpty() ? QRect()
+                               : QRect(field()->mapToGlobal(place.topLeft()), place.size());
     }
     int offsetAtPoint(const QPoint &point) const override
     {
@@ -261,8 +262,8 @@ public:
     }
 
 private:
-    using Boundary = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *,
-                                                          int *) const;
+    using Boundary = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
+                                                           int *, int *) const;
 
     LineField *field() const { return static_cast<LineField *>(widget()); }
 
@@ -443,8 +444,8 @@ QMenu *LineField::createStandardContextMenu()
     connect(add("&Redo", "edit-redo", isRedoAvailable(), QKeySequence::Redo), &QAction::triggered,
             this, &LineField::redo);
     menu->addSeparator();
-    connect(add("Cu&t", "edit-cut", hasSelectedText(), QKeySequence::Cut), &QAction::triggered, this,
-            &LineField::cut);
+    connect(add("Cu&t", "edit-cut", hasSelectedText(), QKeySequence::Cut), &QAction::triggered,
+            this, &LineField::cut);
     connect(add("&Copy", "edit-copy", hasSelectedText(), QKeySequence::Copy), &QAction::triggered,
             this, &LineField::copy);
     connect(add("&Paste", "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
@@ -600,8 +601,7 @@ void LineField::copyTo(QClipboard::Mode mode) const
         QGuiApplication::clipboard()->setText(selected, mode);
 }
 
-void LineField::finish(const Before &was, const std::optional<TextReplacement> &change,
-                       bool edited)
+void LineField::finish(const Before &was, const std::optional<TextReplacement> &change, bool edited)
 {
     const auto selectionOf = [](qsizetype anchor, qsizetype cursor) {
         return anchor == cursor
@@ -625,10 +625,9 @@ void LineField::finish(const Before &was, const std::optional<TextReplacement> &
         if (!composing()) {
             QStyleOptionFrame option;
             initStyleOption(&option);
-            setCursorVisible(
-                hasSelectedText()
-                    ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
-                    : hasFocus());
+            setCursorVisible(hasSelectedText() ? style()->styleHint(
+                                 QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
+                                               : hasFocus());
         }
         emit selectionChanged();
         if (QAccessible::isActive()) {
@@ -761,7 +760,7 @@ Qt::LayoutDirection LineField::textDirection() const
     if (direction_ != Qt::LayoutDirectionAuto || text_.text().isEmpty())
         return direction_;
     return QStringView(text_.text()).left(2 * sliceReach).isRightToLeft() ? Qt::RightToLeft
-                                                                         : Qt::LeftToRight;
+                                                                          : Qt::LeftToRight;
 }
 
 void LineField::overrideShortcut(QKeyEvent *event) const
@@ -771,15 +770,27 @@ void LineField::overrideShortcut(QKeyEvent *event) const
         return std::any_of(keys.begin(), keys.end(),
                            [event](QKeySequence::StandardKey key) { return event->matches(key); });
     };
-    if (matches({QKeySequence::Copy, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-                 QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-                 QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-                 QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-                 QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
-                 QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
-                 QKeySequence::SelectStartOfDocument, QKeySequence::SelectAll,
-                 QKeySequence::SelectEndOfDocument, QKeySequence::Paste, QKeySequence::Cut,
-                 QKeySequence::Redo, QKeySequence::Undo, QKeySequence::DeleteCompleteLine})) {
+    if (matches({QKeySequence::Copy,
+                 QKeySequence::MoveToNextWord,
+                 QKeySequence::MoveToPreviousWord,
+                 QKeySequence::MoveToStartOfLine,
+                 QKeySequence::MoveToEndOfLine,
+                 QKeySequence::MoveToStartOfDocument,
+                 QKeySequence::MoveToEndOfDocument,
+                 QKeySequence::SelectNextWord,
+                 QKeySequence::SelectPreviousWord,
+                 QKeySequence::SelectStartOfLine,
+                 QKeySequence::SelectEndOfLine,
+                 QKeySequence::SelectStartOfBlock,
+                 QKeySequence::SelectEndOfBlock,
+                 QKeySequence::SelectStartOfDocument,
+                 QKeySequence::SelectAll,
+                 QKeySequence::SelectEndOfDocument,
+                 QKeySequence::Paste,
+                 QKeySequence::Cut,
+                 QKeySequence::Redo,
+                 QKeySequence::Undo,
+                 QKeySequence::DeleteCompleteLine})) {
         event->accept();
         return;
     }
@@ -954,8 +965,8 @@ void LineField::showInputPanel(Qt::MouseButton button, bool clickCausedFocus)
 {
     if (button != Qt::LeftButton || !qApp->autoSipEnabled())
         return;
-    const auto behaviour
-        = QStyle::RequestSoftwareInputPanel(style()->styleHint(QStyle::SH_RequestSoftwareInputPanel));
+    const auto behaviour = QStyle::RequestSoftwareInputPanel(
+        style()->styleHint(QStyle::SH_RequestSoftwareInputPanel));
     if (!clickCausedFocus || behaviour == QStyle::RSIP_OnMouseClick)
         QGuiApplication::inputMethod()->show();
 }
@@ -1022,8 +1033,8 @@ void LineField::mouseDoubleClickEvent(QMouseEvent *event)
     ensureView();
     // As Qt's line edit counts it: a place within or after a composition counts
     // its characters.
-    qsizetype position = sliceStart_
-        + layout_.lineAt(0).xToCursor(event->position().x() - layoutOrigin().x());
+    qsizetype position
+        = sliceStart_ + layout_.lineAt(0).xToCursor(event->position().x() - layoutOrigin().x());
     if (composing()) {
         const qsizetype compositionAt = text_.cursor();
         const qsizetype inComposition = position - compositionAt;
@@ -1083,8 +1094,9 @@ void LineField::inputMethodEvent(QInputMethodEvent *event)
         || event->replacementLength() > 0;
     if (input && hasSelectedText()) {
         const Before was = before();
-        finish(was, text_.replace(text_.selectionStart(), text_.selectionEnd(), {},
-                                  LineText::EditKind::typing));
+        finish(was,
+               text_.replace(text_.selectionStart(), text_.selectionEnd(), {},
+                             LineText::EditKind::typing));
     }
 
     const Before was = before();
@@ -1292,7 +1304,8 @@ void LineField::initStyleOption(QStyleOptionFrame *option) const
 {
     option->initFrom(this);
     option->rect = contentsRect();
-    option->lineWidth = frame_ ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this) : 0;
+    option->lineWidth
+        = frame_ ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this) : 0;
     option->midLineWidth = 0;
     option->state |= QStyle::State_Sunken;
     option->features = QStyleOptionFrame::None;
@@ -1472,8 +1485,10 @@ void LineField::scrollToCursor() const
     const int widthUsed = qRound(line.naturalTextWidth()) + 1;
     const bool whole = sliceStart_ == 0 && sliceEnd_ == text_.size();
     const bool leftToRight = textDirection() != Qt::RightToLeft;
-    const bool leftIsTextEdge = whole || (leftToRight ? sliceStart_ == 0 : sliceEnd_ == text_.size());
-    const bool rightIsTextEdge = whole || (leftToRight ? sliceEnd_ == text_.size() : sliceStart_ == 0);
+    const bool leftIsTextEdge
+        = whole || (leftToRight ? sliceStart_ == 0 : sliceEnd_ == text_.size());
+    const bool rightIsTextEdge
+        = whole || (leftToRight ? sliceEnd_ == text_.size() : sliceStart_ == 0);
     const Qt::Alignment aligned = QStyle::visualAlignment(textDirection(), alignment_);
     if (whole && widthUsed <= width) {
         switch (int(aligned & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask))) {

@@ -227,7 +227,8 @@ std::optional<TextReplacement> LineText::backspace()
         return replace(selectionStart(), selectionEnd(), {}, EditKind::backspace);
     if (cursor_ == 0)
         return std::nullopt;
-    const qsizetype from = cursor_ >= 2 && startsPair(text_, cursor_ - 2) ? cursor_ - 2 : cursor_ - 1;
+    const qsizetype from
+        = cursor_ >= 2 && startsPair(text_, cursor_ - 2) ? cursor_ - 2 : cursor_ - 1;
     return replace(from, cursor_, {}, EditKind::backspace);
 }
 

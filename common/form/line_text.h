@@ -67,7 +67,10 @@ public:
     qsizetype selectionStart() const { return std::min(anchor_, cursor_); }
     qsizetype selectionEnd() const { return std::max(anchor_, cursor_); }
     QString selectedText() const;
-    bool allSelected() const { return !text_.isEmpty() && selectionStart() == 0 && selectionEnd() == size(); }
+    bool allSelected() const
+    {
+        return !text_.isEmpty() && selectionStart() == 0 && selectionEnd() == size();
+    }
 
     // A text set from code: the cursor at its end, nothing selected, no history.
     void setText(const QString &text);

@@ -56,6 +56,11 @@ std::optional<double> nearestDouble(std::string number, long long power)
     return value;
 }
 
+// The halfway point between two neighbouring doubles has at most 767
+// significant digits: a longer number rounds as its first 800 digits do with
+// a 1 after them where any digit beyond them is not zero.
+constexpr qsizetype keptDigits = 800;
+
 std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
@@ -190,26 +195,46 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         negative = text[i++] == QLatin1Char('-');
     // The number as 0.DIGITS × 10^power: its digits from the first that is not
-    // zero, and the power that puts the point where it was written.
+    // zero, and the power that puts the point where it was written. Zeros
+    // after the last digit that is not zero change nothing and are not kept;
+    // of a longer run of digits the first keptDigits are kept, and a 1 after
+    // them where any digit beyond them is not zero.
     std::string number("0.");
     long long power = 0;
     qsizetype digits = 0;
+    qsizetype zeros = 0;
+    bool beyond = false;
+    const auto significant = [&](QChar c) {
+        if (c == QLatin1Char('0')) {
+            ++zeros;
+        } else if (qsizetype(number.size()) - 2 + zeros >= keptDigits) {
+            beyond = true;
+        } else {
+            number.append(std::size_t(zeros), '0');
+            zeros = 0;
+            number += c.toLatin1();
+        }
+    };
     for (; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
         if (number.size() > 2 || text[i] != QLatin1Char('0')) {
-            number += text[i].toLatin1();
+            significant(text[i]);
             ++power;
         }
     }
     if (i < n && text[i] == QLatin1Char('.')) {
         for (++i; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
             if (number.size() > 2 || text[i] != QLatin1Char('0'))
-                number += text[i].toLatin1();
+                significant(text[i]);
             else
                 --power;
         }
     }
     if (digits == 0)
         return LeadingNumber{};
+    if (beyond) {
+        number.resize(std::size_t(2 + keptDigits), '0');
+        number += '1';
+    }
 
     // An exponent counts only when at least one digit follows its letter and sign.
     long long exponentValue = 0;
