@@ -10,7 +10,9 @@
 
 #include "calculation_sheet.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -21,11 +23,15 @@ void copySheetToClipboard(const CalculationSheet &sheet);
 // chooses. On the desktop the print system is touched only when the preview
 // first opens; the window keeps that one preview and shows it again, with the
 // sheet of the moment: a new preview each time would leave its toolbar's icons
-// behind in Qt's pixmap cache.
+// behind in Qt's pixmap cache. The preview's tool bar has "计算书信息…", which
+// opens the title block's dialog (the editor's) over the preview and shows the
+// sheet again with the block the user accepted.
 class SheetPrinting
 {
 public:
-    explicit SheetPrinting(QWidget *window);
+    using TitleBlockEditor = std::function<std::optional<SheetTitleBlock>(QWidget *parent)>;
+
+    SheetPrinting(QWidget *window, TitleBlockEditor editor);
     ~SheetPrinting();
     SheetPrinting(const SheetPrinting &) = delete;
     SheetPrinting &operator=(const SheetPrinting &) = delete;
