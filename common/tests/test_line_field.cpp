@@ -352,6 +352,10 @@ void LineFieldTest::editsAsQtsLineEdit_data()
                        "key Ctrl+X", "key Ctrl+Z", "key End", "key Backspace", "key Ctrl+Z",
                        "key Ctrl+Z", "key End"}
         << long3000 + QStringLiteral("|3000|");
+    QTest::newRow("a long right-aligned text: pasted, Home, End")
+        << "18" << right
+        << QStringList{"copy " + long3000, "key Ctrl+A", "key Ctrl+V", "key Home", "key End"}
+        << long3000 + QStringLiteral("|3000|");
 }
 
 void LineFieldTest::editsAsQtsLineEdit()
