@@ -48,10 +48,7 @@ struct Seen {
     QImage look;
 
     // "text|cursor|selected": what a row expects after its last step.
-    QString held() const
-    {
-        return QStringLiteral("%1|%2|%3").arg(text).arg(cursor).arg(selected);
-    }
+    QString held() const { return QStringLiteral("%1|%2|%3").arg(text).arg(cursor).arg(selected); }
 };
 
 template<class Edit>
@@ -184,9 +181,10 @@ void doStep(QWidget *window, QWidget *edit, const QString &step)
             event.setCommitString(words.at(0));
         QApplication::sendEvent(edit, &event);
     } else if (what == QLatin1String("im-select")) {
-        QInputMethodEvent event(QString(), {QInputMethodEvent::Attribute(
-                                               QInputMethodEvent::Selection, words.at(0).toInt(),
-                                               words.at(1).toInt())});
+        QInputMethodEvent event(
+            QString(),
+            {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, words.at(0).toInt(),
+                                          words.at(1).toInt())});
         QApplication::sendEvent(edit, &event);
     } else {
         QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
@@ -253,8 +251,8 @@ void LineFieldTest::editsAsQtsLineEdit_data()
     QTest::newRow("typed over what Ctrl+A selects")
         << "abc def" << left << QStringList{"key Ctrl+A", "type 7"} << "7|1|";
     QTest::newRow("Home, End and the arrows")
-        << "abc def" << left << QStringList{"key Home", "key Right", "key Right", "key End", "key Left"}
-        << "abc def|6|";
+        << "abc def" << left
+        << QStringList{"key Home", "key Right", "key Right", "key End", "key Left"} << "abc def|6|";
     QTest::newRow("Shift with the arrows and Home selects")
         << "abc def" << left
         << QStringList{"key Left", "key Shift+Left", "key Shift+Left", "key Shift+Right",
@@ -265,38 +263,35 @@ void LineFieldTest::editsAsQtsLineEdit_data()
         << "abc def|4|";
     QTest::newRow("Ctrl with the arrows goes by words")
         << "alpha beta.gamma  delta" << left
-        << QStringList{"key Home", "key Ctrl+Right", "key Ctrl+Right", "key Ctrl+Right",
-                       "key Ctrl+Right", "key Ctrl+Left", "key Ctrl+Shift+Right"}
+        << QStringList{"key Home",       "key Ctrl+Right", "key Ctrl+Right",      "key Ctrl+Right",
+                       "key Ctrl+Right", "key Ctrl+Left",  "key Ctrl+Shift+Right"}
         << "alpha beta.gamma  delta|18|gamma  ";
     QTest::newRow("Backspace and Delete")
-        << "abcdef" << left
-        << QStringList{"key Home", "key Delete", "key End", "key Backspace", "key Left",
-                       "key Backspace"}
+        << "abcdef" << left << QStringList{"key Home",      "key Delete", "key End",
+                                           "key Backspace", "key Left",   "key Backspace"}
         << "bce|2|";
     QTest::newRow("Ctrl with Backspace and Delete goes by words")
         << "one two three" << left
         << QStringList{"key Ctrl+Backspace", "key Home", "key Ctrl+Delete"} << "two |0|";
     QTest::newRow("copied, pasted, cut")
-        << "abc def" << left
-        << QStringList{"key Home", "key Shift+End", "key Ctrl+C", "key End", "key Ctrl+V",
-                       "key Ctrl+Shift+Left", "key Ctrl+X", "key Ctrl+V", "key Ctrl+V"}
+        << "abc def" << left << QStringList{"key Home",   "key Shift+End", "key Ctrl+C",
+                                            "key End",    "key Ctrl+V",    "key Ctrl+Shift+Left",
+                                            "key Ctrl+X", "key Ctrl+V",    "key Ctrl+V"}
         << "abc defabc defdef|17|";
     QTest::newRow("another program's text pasted over a selection")
         << "0.6" << left << QStringList{"copy 1.25", "key Ctrl+A", "key Ctrl+V"} << "1.25|4|";
     QTest::newRow("typing undone and redone, Ctrl+Y and Ctrl+Shift+Z")
-        << "" << left
-        << QStringList{"type abc", "key Left", "type x", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Y",
-                       "key Ctrl+Shift+Z"}
+        << "" << left << QStringList{"type abc",   "key Left",   "type x",          "key Ctrl+Z",
+                                     "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Shift+Z"}
         << "abxc|3|";
     QTest::newRow("a paste and the typing after it undone")
-        << "0.6" << left
-        << QStringList{"copy 123456", "key Ctrl+A", "key Ctrl+V", "type 7", "key Ctrl+Z",
-                       "key Ctrl+Z"}
+        << "0.6" << left << QStringList{"copy 123456", "key Ctrl+A", "key Ctrl+V",
+                                        "type 7",      "key Ctrl+Z", "key Ctrl+Z"}
         << "0.6|3|0.6";
     QTest::newRow("Backspaces and Deletes undone")
         << "abcdef" << left
-        << QStringList{"key Backspace", "key Backspace", "key Home", "key Delete", "key Delete",
-                       "key Ctrl+Z", "key Ctrl+Z"}
+        << QStringList{"key Backspace", "key Backspace", "key Home",  "key Delete",
+                       "key Delete",    "key Ctrl+Z",    "key Ctrl+Z"}
         << "abcdef|6|";
     QTest::newRow("Enter runs nothing and leaves the text")
         << "12" << left << QStringList{"key Return", "key Enter"} << "12|2|";
@@ -318,8 +313,8 @@ void LineFieldTest::editsAsQtsLineEdit_data()
         << (QGuiApplication::clipboard()->supportsSelection() ? "abcc|3|" : "abc|2|");
     QTest::newRow("a long text scrolls to keep the cursor in view")
         << hundred << left
-        << QStringList{"key Home", "key Ctrl+Right", "key End", "key Left", "click 3", "click 100",
-                       "key End", "key Shift+Home", "type 5"}
+        << QStringList{"key Home",  "key Ctrl+Right", "key End",        "key Left", "click 3",
+                       "click 100", "key End",        "key Shift+Home", "type 5"}
         << "5|1|";
     QTest::newRow("right-aligned, then scrolled")
         << "18" << right << QStringList{"key Home", "type 0.00000000000000000000000", "key End"}
@@ -347,10 +342,12 @@ void LineFieldTest::editsAsQtsLineEdit_data()
         << "ab" << left << QStringList{"compose xy", "click 3"} << "ab|0|";
     QTest::newRow("a long text: End, Home, words, a click, typing, cut and undone")
         << long3000 << left
-        << QStringList{"key End", "key Ctrl+Left", "key Ctrl+Left", "key Shift+Home", "key Right",
-                       "key Ctrl+Right", "click 40", "type 7", "key Ctrl+Shift+Right",
-                       "key Ctrl+X", "key Ctrl+Z", "key End", "key Backspace", "key Ctrl+Z",
-                       "key Ctrl+Z", "key End"}
+        << QStringList{"key End",        "key Ctrl+Left", "key Ctrl+Left",
+                       "key Shift+Home", "key Right",     "key Ctrl+Right",
+                       "click 40",       "type 7",        "key Ctrl+Shift+Right",
+                       "key Ctrl+X",     "key Ctrl+Z",    "key End",
+                       "key Backspace",  "key Ctrl+Z",    "key Ctrl+Z",
+                       "key End"}
         << long3000 + QStringLiteral("|3000|");
     QTest::newRow("a long right-aligned text: pasted, Home, End")
         << "18" << right
@@ -410,6 +407,7 @@ void LineFieldTest::undoTakesBackWholeEdits()
     text.setText(QStringLiteral("0.6"));
     text.selectAll();
     text.insert(pasted, LineText::EditKind::whole);
+    QVERIFY(text.text().isSharedWith(pasted));
     for (const char *typed : {"1", "2", "3"})
         text.insert(QString::fromLatin1(typed), LineText::EditKind::typing);
     text.moveCursor(0);
@@ -441,9 +439,9 @@ void LineFieldTest::megabyteStaysWholeAtBoundedWork_data()
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("pasted over its text, Tab away and back")
         << QStringList{"copy", "key Ctrl+A", "key Ctrl+V", "tab", "backtab"};
-    QTest::newRow("End, Home, words, typing, Backspace")
-        << QStringList{"key End", "key Home", "key Ctrl+Right", "key Ctrl+Left", "type 7",
-                       "key Backspace", "key Shift+End", "key Delete", "key Ctrl+Z"};
+    QTest::newRow("End, Home, words, typing, Backspace") << QStringList{
+        "key End",       "key Home",      "key Ctrl+Right", "key Ctrl+Left", "type 7",
+        "key Backspace", "key Shift+End", "key Delete",     "key Ctrl+Z"};
     QTest::newRow("clicks, a drag, a double click")
         << QStringList{"click 30", "drag 30 10", "double-click 20", "click 60"};
     QTest::newRow("composed, and asked for by the input method")
@@ -488,7 +486,8 @@ void LineFieldTest::megabyteStaysWholeAtBoundedWork()
             // Painted as the window paints it.
             window.grab();
         });
-        QVERIFY2(work <= bound, qPrintable(QStringLiteral("%1: %2 characters").arg(step).arg(work)));
+        QVERIFY2(work <= bound,
+                 qPrintable(QStringLiteral("%1: %2 characters").arg(step).arg(work)));
     }
     QVERIFY(box->text() == expected);
 }
@@ -505,13 +504,14 @@ void LineFieldTest::inputMethodGetsTheTextRoundTheCursor()
     QCOMPARE(surrounding, text.mid(5000 - imReach, 2 * imReach));
     QCOMPARE(field.inputMethodQuery(Qt::ImCursorPosition).toInt(), imReach);
     QCOMPARE(field.inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 5000);
-    QCOMPARE(field.inputMethodQuery(Qt::ImTextBeforeCursor).toString(), text.mid(5000 - imReach, imReach));
+    QCOMPARE(field.inputMethodQuery(Qt::ImTextBeforeCursor).toString(),
+             text.mid(5000 - imReach, imReach));
     QCOMPARE(field.inputMethodQuery(Qt::ImTextAfterCursor).toString(), text.mid(5000, imReach));
     QVERIFY(!field.inputMethodQuery(Qt::ImMaximumTextLength).isValid());
 
     // Selecting four characters from the cursor's place in that text.
-    QInputMethodEvent select(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
-                                                                      imReach, 4)});
+    QInputMethodEvent select(
+        QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, imReach, 4)});
     QApplication::sendEvent(&field, &select);
     QCOMPARE(field.selectionStart(), 5000);
     QCOMPARE(field.selectedText(), text.mid(5000, 4));
@@ -530,21 +530,26 @@ void LineFieldTest::menuIsTheLineEditsInChinese()
         const std::unique_ptr<QMenu> menu(created);
         QStringList shown;
         for (const QAction *action : menu->actions())
-            shown << (action->isSeparator() ? QStringLiteral("-")
-                                            : action->text() + (action->isEnabled() ? "" : " (off)"));
+            shown << (action->isSeparator()
+                          ? QStringLiteral("-")
+                          : action->text() + (action->isEnabled() ? "" : " (off)"));
         return shown;
     };
     const auto same = [&] {
-        QCOMPARE(entries(field.createStandardContextMenu()), entries(line.createStandardContextMenu()));
+        QCOMPARE(entries(field.createStandardContextMenu()),
+                 entries(line.createStandardContextMenu()));
     };
     QGuiApplication::clipboard()->clear();
     same();
-    for (auto *edit : std::initializer_list<QWidget *>{&line, &field}) {
+    const std::initializer_list<QWidget *> edits{&line, &field};
+    for (auto *edit : edits) {
         edit->show();
         edit->setFocus();
         typeKeys(edit, QStringLiteral("12"));
-        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
     }
+    same();
+    for (auto *edit : edits)
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
     same();
     line.selectAll();
     field.selectAll();
@@ -553,7 +558,8 @@ void LineFieldTest::menuIsTheLineEditsInChinese()
     field.undo();
     same();
     if (QLocale().language() == QLocale::Chinese)
-        QCOMPARE(entries(field.createStandardContextMenu()).first(), QStringLiteral("撤消(&U)\tCtrl+Z (off)"));
+        QCOMPARE(entries(field.createStandardContextMenu()).first(),
+                 QStringLiteral("撤消(&U)\tCtrl+Z (off)"));
 }
 
 // A screen reader reads the field as an editable text named by its label, its
@@ -585,7 +591,8 @@ void LineFieldTest::screenReaderReadsAndEditsIt()
     int end = 0;
     text->selection(0, &start, &end);
     QCOMPARE(QPoint(start, end), QPoint(6, 10));
-    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("alpha"));
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("alpha"));
     QCOMPARE(QPoint(start, end), QPoint(0, 5));
     text->setCursorPosition(3);
     QCOMPARE(field->cursorPosition(), 3);
