@@ -1066,12 +1066,7 @@ void LineField::focusInEvent(QFocusEvent *event)
         clickCausedFocus_ = true;
         updateMicroFocus();
     }
-    setBlinking(true);
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    if ((!hasSelectedText() && !composing())
-        || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this))
-        setCursorVisible(true);
+    startShowingCursor();
     update();
 }
 
@@ -1169,14 +1164,8 @@ bool LineField::event(QEvent *event)
         overrideShortcut(static_cast<QKeyEvent *>(event));
         break;
     case QEvent::Show:
-        if (hasFocus()) {
-            setBlinking(true);
-            QStyleOptionFrame option;
-            initStyleOption(&option);
-            if ((!hasSelectedText() && !composing())
-                || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this))
-                setCursorVisible(true);
-        }
+        if (hasFocus())
+            startShowingCursor();
         break;
     case QEvent::StyleChange:
         mouseYThreshold_ = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
@@ -1270,6 +1259,16 @@ void LineField::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     text_.endEdit();
     insert(dropped, LineText::EditKind::whole);
+}
+
+void LineField::startShowingCursor()
+{
+    setBlinking(true);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    if ((!hasSelectedText() && !composing())
+        || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this))
+        setCursorVisible(true);
 }
 
 void LineField::setCursorVisible(bool visible)

@@ -173,6 +173,9 @@ private:
 
     void setCursorVisible(bool visible);
     void setBlinking(bool enabled);
+    // With the focus: the cursor blinking, and shown unless the style hides
+    // it beside a selection or a composition.
+    void startShowingCursor();
     void restartBlinking();
 
     // The direction of the text as a paragraph (from its first strong
