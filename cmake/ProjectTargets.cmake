@@ -24,11 +24,10 @@ endfunction()
 
 # A program the user starts: on Windows without a console window and with its
 # icon as the program file's resource (WINDOWS_RESOURCE, an .rc file next to
-# the sources); in the browser with asyncify, which lets a message box's exec()
-# wait for the user while the page goes on; elsewhere installed with the other
-# programs, the Windows layout being the installer's and the web's the site's,
-# and without the compilers' version notes (the .comment section), which a
-# package does not ship.
+# the sources); in the browser optimised for size (cmake/Web.cmake); elsewhere
+# installed with the other programs, the Windows layout being the installer's
+# and the web's the site's, and without the compilers' version notes (the
+# .comment section), which a package does not ship.
 #   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
 function(add_project_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSize>
 #include <QStringList>
 
 // Qt in the browser has no system fonts: it brings DejaVu Sans, and the
@@ -29,4 +30,21 @@ void preparePlatform()
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 9);
     font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")});
     QGuiApplication::setFont(font);
+}
+
+namespace {
+
+// clang-format off
+EM_JS(void, tellWindowShown, (int width, int height), {
+    window.dispatchEvent(new CustomEvent("programwindow", {detail: {width: width, height: height}}));
+});
+// clang-format on
+
+} // namespace
+
+// The page fits its view to the window (a phone's screen shows it zoomed out),
+// by the event "programwindow" with the window's size.
+void windowShown(QSize size)
+{
+    tellWindowShown(size.width(), size.height());
 }

@@ -5,6 +5,7 @@
 
 #include "fitting.h"
 #include "text_helpers.h"
+#include "waiting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -37,12 +38,12 @@ constexpr int cursorWidth = 1;
 // window's own actions.
 void showBoxMenu(QLineEdit *edit, const QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     if (const QList<QAction *> actions = edit->window()->actions(); !actions.isEmpty()) {
         menu->addSeparator();
         menu->addActions(actions);
     }
-    menu->exec(event->globalPos());
+    openMenu(std::move(menu), event->globalPos());
 }
 
 } // namespace

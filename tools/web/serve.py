@@ -3,28 +3,58 @@
 # SPDX-License-Identifier: MIT
 """A static web server for the site, on 127.0.0.1 only.
 
-  serve.py FOLDER [PORT]
+  serve.py [--log] FOLDER [PORT]
 
-It serves the files of FOLDER as a static server configured for precompressed
-files does: a file's .br copy to a browser that accepts brotli, else its .gz
-copy to one that accepts gzip, else the file itself, with the type of the
-file. PORT 0 (the default) takes a free port; the first line printed is the
-address.
+It serves the files of FOLDER as a static server configured for the site
+does (README, "Putting the site on a web server"): a file's .br copy to a
+browser that accepts brotli, else its .gz copy to one that accepts gzip, else
+the file itself, with the type of the file; with an ETag and Last-Modified
+for each, and 304 Not Modified to a browser that has that copy already; a file
+named after its content (found.3f9a1c07b2.wasm) to be kept for a year without
+asking, every other (the pages, sw.js) to be checked again on each visit.
+PORT 0 (the default) takes a free port; the first line printed is the
+address. With --log, each answer then prints a line: method, path, status and
+the bytes sent, headers included.
 """
+import email.utils
+import hashlib
 import http.server
 import os
+import re
 import sys
+import threading
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".wasm": "application/wasm",
+    ".png": "image/png",
     ".txt": "text/plain; charset=utf-8",
     ".json": "application/json",
 }
+FINGERPRINTED = re.compile(r"\.[0-9a-f]{10}\.[a-z]+$")
+KEPT_FOR_GOOD = "public, max-age=31536000, immutable"
+CHECKED_EACH_TIME = "no-cache"
+
+_tags = {}
+_tags_lock = threading.Lock()
+_log_lock = threading.Lock()
+
+
+def entity_tag(path):
+    """The ETag of a file: a digest of its content, kept while the file stays."""
+    status = os.stat(path)
+    key = (path, status.st_mtime_ns, status.st_size)
+    with _tags_lock:
+        if key not in _tags:
+            with open(path, "rb") as file:
+                _tags[key] = '"' + hashlib.sha256(file.read()).hexdigest()[:20] + '"'
+        return _tags[key]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    log_answers = False
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
@@ -40,23 +70,67 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 break
         else:
             served = path
-        self.send_response(200)
+        tag = entity_tag(served)
+        modified = email.utils.formatdate(os.stat(served).st_mtime, usegmt=True)
+        unchanged = (tag in self.headers.get("If-None-Match", "")
+                     if "If-None-Match" in self.headers
+                     else self.headers.get("If-Modified-Since") == modified)
+        self.send_response(304 if unchanged else 200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
         if encoding:
             self.send_header("Content-Encoding", encoding)
+        if os.path.isfile(path + ".br") or os.path.isfile(path + ".gz"):
             self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", modified)
+        self.send_header("Cache-Control", KEPT_FOR_GOOD if FINGERPRINTED.search(path) else CHECKED_EACH_TIME)
+        if unchanged:
+            self.end_headers()
+            return None
         self.send_header("Content-Length", str(os.path.getsize(served)))
-        self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         return open(served, "rb")
+
+    def send_response(self, code, message=None):
+        self.code = code
+        super().send_response(code, message)
+
+    def end_headers(self):
+        self.header_bytes = sum(map(len, self._headers_buffer))
+        super().end_headers()
+
+    def do_GET(self):
+        opened = self.send_head()
+        body = 0
+        if opened:
+            with opened:
+                body = os.fstat(opened.fileno()).st_size
+                self.copyfile(opened, self.wfile)
+        self.log_answer(body)
+
+    def do_HEAD(self):
+        opened = self.send_head()
+        if opened:
+            opened.close()
+        self.log_answer(0)
+
+    def log_answer(self, body):
+        if self.log_answers:
+            with _log_lock:  # one whole line at a time from the server's threads
+                sys.stdout.write(f"{self.command} {self.path} {self.code} {self.header_bytes + body}\n")
+                sys.stdout.flush()
 
     def log_message(self, *args):
         pass
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    arguments = sys.argv[1:]
+    log = "--log" in arguments
+    arguments = [argument for argument in arguments if argument != "--log"]
+    folder = arguments[0]
+    port = int(arguments[1]) if len(arguments) > 1 else 0
+    Handler.log_answers = log
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
+// SPDX-License-Identifier: MIT
+
+#include "waiting.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+// Each deletes itself once it has closed.
+
+// The menu opens once the event that asked for it has been handled: after a
+// mouse press that no control took (a right click on a label), Qt in the
+// browser closes every menu then open.
+void openMenu(std::unique_ptr<QMenu> menu, QPoint globalPos)
+{
+    QMenu *open = menu.release();
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, open, [open, globalPos] { open->popup(globalPos); });
+}
+
+void openMessageBox(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+{
+    QMessageBox *open = box.release();
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(open, &QDialog::finished, open, std::move(closed));
+    open->show();
+    // Over the middle of the program's controls, which Qt shows at the top left
+    // of a window as large as the page, rather than of the page, which may be
+    // far larger (a phone's, zoomed out to the window's width, is twice as
+    // tall as the controls).
+    if (const QWidget *parent = open->parentWidget()) {
+        const QWidget *window = parent->window();
+        QRect frame = open->frameGeometry();
+        frame.moveCenter(window->mapToGlobal(window->childrenRect().center()));
+        if (const QScreen *screen = parent->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        }
+        open->move(frame.topLeft());
+    }
+}
