@@ -39,8 +39,10 @@ void openMessageBox(std::unique_ptr<QMessageBox> box, std::function<void()> clos
         frame.moveCenter(window->mapToGlobal(window->childrenRect().center()));
         if (const QScreen *screen = parent->screen()) {
             const QRect room = screen->availableGeometry();
-            frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
-            frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+            frame.moveLeft(
+                std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+            frame.moveTop(
+                std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
         }
         open->move(frame.topLeft());
     }

@@ -31,12 +31,14 @@ INSECURE_HOST = "bearvane.test"
 
 class Server:
     """The site on 127.0.0.1 (serve.py) until stop(), on a free port or the
-    one given; its address, and the answers it gave: (method, path, status,
-    bytes sent, headers included)."""
+    one given, over a link of (latency in ms, bits a second) if one is given;
+    its address, and the answers it gave: (method, path, status, bytes sent,
+    headers included)."""
 
-    def __init__(self, site, port=0):
+    def __init__(self, site, port=0, link=None):
+        link = ["--link", ",".join(map(str, link))] if link else []
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "serve.py"), "--log", site, str(port)],
+            [sys.executable, os.path.join(HERE, "serve.py"), "--log", *link, site, str(port)],
             stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         self.answers = []
@@ -56,9 +58,10 @@ class Server:
 
 
 @contextlib.contextmanager
-def served(site):
-    """The site on 127.0.0.1 (serve.py), for as long as the block runs; its address."""
-    server = Server(site)
+def served(site, link=None):
+    """The site on 127.0.0.1 (serve.py), for as long as the block runs, over the
+    link if one is given (Server); its address."""
+    server = Server(site, link=link)
     try:
         yield server.address
     finally:

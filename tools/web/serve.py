@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """A static web server for the site, on 127.0.0.1 only.
 
-  serve.py [--log] FOLDER [PORT]
+  serve.py [--log] [--link LATENCY,BITS] FOLDER [PORT]
 
 It serves the files of FOLDER as a static server configured for the site
 does (README, "Putting the site on a web server"): a file's .br copy to a
@@ -14,7 +14,9 @@ named after its content (found.3f9a1c07b2.wasm) to be kept for a year without
 asking, every other (the pages, sw.js) to be checked again on each visit.
 PORT 0 (the default) takes a free port; the first line printed is the
 address. With --log, each answer then prints a line: method, path, status and
-the bytes sent, headers included.
+the bytes sent, headers included. With --link, every answer goes as over a
+network link of that latency (milliseconds until its headers) and bandwidth
+(bits a second, which all answers share), for the benchmark.
 """
 import email.utils
 import hashlib
@@ -23,12 +25,14 @@ import os
 import re
 import sys
 import threading
+import time
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript",
     ".wasm": "application/wasm",
     ".png": "image/png",
+    ".ttf": "font/ttf",
     ".txt": "text/plain; charset=utf-8",
     ".json": "application/json",
 }
@@ -52,10 +56,35 @@ def entity_tag(path):
         return _tags[key]
 
 
+class Link:
+    """A network link that every answer goes over: each waits the latency
+    before its headers, and their bytes share the bandwidth."""
+
+    def __init__(self, latency_ms, bits_per_second):
+        self.latency = latency_ms / 1000
+        self.bytes_per_second = bits_per_second / 8
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def wait_latency(self):
+        time.sleep(self.latency)
+
+    def wait_to_send(self, count):
+        with self.lock:
+            start = max(time.monotonic(), self.free_at)
+            self.free_at = start + count / self.bytes_per_second
+            wait = self.free_at - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     log_answers = False
+    link = None
 
     def send_head(self):
+        if self.link:
+            self.link.wait_latency()
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -91,6 +120,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         return open(served, "rb")
 
+    def copyfile(self, source, outputfile):
+        if not self.link:
+            return super().copyfile(source, outputfile)
+        while chunk := source.read(16384):
+            self.link.wait_to_send(len(chunk))
+            outputfile.write(chunk)
+        return None
+
     def send_response(self, code, message=None):
         self.code = code
         super().send_response(code, message)
@@ -105,7 +142,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if opened:
             with opened:
                 body = os.fstat(opened.fileno()).st_size
-                self.copyfile(opened, self.wfile)
+                try:
+                    self.copyfile(opened, self.wfile)
+                except (BrokenPipeError, ConnectionResetError):
+                    return  # the browser went away (a page closed while it loaded)
         self.log_answer(body)
 
     def do_HEAD(self):
@@ -126,11 +166,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     arguments = sys.argv[1:]
-    log = "--log" in arguments
-    arguments = [argument for argument in arguments if argument != "--log"]
+    if "--log" in arguments:
+        arguments.remove("--log")
+        Handler.log_answers = True
+    if "--link" in arguments:
+        at = arguments.index("--link")
+        latency, bits = arguments[at + 1].split(",")
+        Handler.link = Link(float(latency), float(bits))
+        del arguments[at:at + 2]
     folder = arguments[0]
     port = int(arguments[1]) if len(arguments) > 1 else 0
-    Handler.log_answers = log
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
