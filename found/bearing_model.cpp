@@ -31,16 +31,21 @@ const SoilCoefficients *findSoilCoefficients(int code, int soilClass)
 
 BearingInputs defaultInputs()
 {
-    BearingInputs inputs;
-    inputs.etaB = noSoilClass.etaB;
-    inputs.etaD = noSoilClass.etaD;
-    inputs.gamma = 18;
-    inputs.gamma0 = 20;
-    inputs.b = 2.0;
-    inputs.d0 = 0.5;
-    inputs.d = 1.5;
-    inputs.fk = 120;
-    return inputs;
+    return {.etaB = noSoilClass.etaB,
+            .etaD = noSoilClass.etaD,
+            .gamma = plainDecimal(startingTexts.gamma),
+            .gamma0 = plainDecimal(startingTexts.gamma0),
+            .b = plainDecimal(startingTexts.b),
+            .d = plainDecimal(startingTexts.d),
+            .d0 = designCodes.front().d0,
+            .fk = plainDecimal(startingTexts.fk)};
+}
+
+double startingDesignValue()
+{
+    BearingInputs inputs = defaultInputs();
+    inputs.b = limitedWidth(inputs.b);
+    return designValue(inputs);
 }
 
 double limitedWidth(double b)

@@ -71,8 +71,51 @@ const SoilClass *findSoilClass(int soilClass);
 // The coefficients of a class 1 to 9 under code 1 or 2, or nullptr.
 const SoilCoefficients *findSoilCoefficients(int code, int soilClass);
 
-// The inputs the window starts with: code 1, class 1, b 2.0, d 1.5, fk 120.
+// The texts the window's boxes start with, the one source of the starting
+// values: defaultInputs() takes its numbers from them.
+inline constexpr struct {
+    std::string_view gamma = "18";
+    std::string_view gamma0 = "20";
+    std::string_view b = "2.0";
+    std::string_view d = "1.5";
+    std::string_view fk = "120";
+} startingTexts;
+
+// The double nearest a plain decimal text of at most 15 digits ("2.0", "120"):
+// its digits as a whole number divided once by the power of ten of its
+// decimals. Both are exact doubles, so the one division rounds correctly, as
+// reading the text at run time does. Evaluated while compiling: any other text
+// stops the build.
+consteval double plainDecimal(std::string_view text)
+{
+    double digits = 0;
+    double scale = 1;
+    int count = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            throw "a plain decimal is at most 15 digits and one point";
+        digits = digits * 10 + (c - '0');
+        if (point)
+            scale = scale * 10;
+    }
+    if (count == 0)
+        throw "a plain decimal has a digit";
+    return digits / scale;
+}
+
+// The inputs the window starts with: the first code and, until a class is
+// picked, no soil class's coefficients, with the numbers of startingTexts
+// (b 2.0, d 1.5, fk 120).
 BearingInputs defaultInputs();
+
+// The f the window starts with, before any Calculate has run: that of
+// defaultInputs() with the width limited, as Calculate gives it (140).
+double startingDesignValue();
 
 // The width the width term counts: the part between 3 and 6 m, so a width below
 // 3 counts as 3 and one above 6 as 6.

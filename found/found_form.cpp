@@ -25,9 +25,6 @@ constexpr struct {
     std::string_view gamma0 = "要求一个>10的数！";
 } messages;
 
-// The prompt SelSubsoil shows while no soil class is chosen.
-constexpr std::string_view soilPrompt = "选择基础持力层";
-
 } // namespace
 
 FoundForm::FoundForm(EndProgram endProgram)
@@ -113,7 +110,9 @@ void FoundForm::Form_Load()
         SelSubsoil->setListIndex(0);
     showCoefficients(noSoilClass);
     inputs_ = defaultInputs();
-    f->setText(formatFixed(140, 1));
+    // Not Calculate, which would limit the stored width to 3 before any input:
+    // b stays 2.0 until the first Calculate, and f shows what that would give.
+    f->setText(formatFixed(startingDesignValue(), 1));
 }
 
 void FoundForm::SelCode_Click()
@@ -169,6 +168,10 @@ void FoundForm::dwidth_Validate(bool &cancel)
     Calculate();
 }
 
+// A depth picked from the list below d0 (1.0 under code 2) is raised to d0,
+// where a typed one is refused (depth_Validate): the list is fixed and serves
+// both codes, so a pick is taken as "as shallow as the code allows"; a typed
+// depth is the user's own figure, and one below d0 is a slip to mend.
 void FoundForm::depth_Click()
 {
     inputs_.d = toNumber(depth->text());
@@ -225,6 +228,10 @@ void FoundForm::validateUnitWeight(const TextBox *box, double bound, std::string
     Calculate();
 }
 
+// Two ways out, as the window has always had them: 退出 unloads the window,
+// as its close box does, and the program ends with its only window; 返回 ends
+// the program at once, without unloading the window first. Both end the
+// program, but only 退出 goes through the window's close.
 void FoundForm::exit_Click()
 {
     close();

@@ -9,6 +9,10 @@
 
 #include <array>
 #include <span>
+#include <string_view>
+
+// The prompt SelSubsoil shows while no soil class is chosen.
+inline constexpr std::string_view soilPrompt = "选择基础持力层";
 
 // The controls that the form's handlers and set-up reach, by their names.
 struct FoundControls {

@@ -10,6 +10,8 @@
 
 #include <QIcon>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,25 @@ constexpr struct {
     std::string_view passed = "通过！";
     std::string_view failed = "未通过！";
 } texts;
+
+// The window's box of each of the nine inputs: the one place that joins the
+// boxes to the core's inputs (sectionBoxes), which say the rest.
+struct InputBox {
+    SectionBox input;
+    TextBox *Form1Controls::*box;
+};
+constexpr auto inputBoxes = std::to_array<InputBox>({
+    {SectionBox::h, &Form1Controls::txth},
+    {SectionBox::b, &Form1Controls::txtb},
+    {SectionBox::hi, &Form1Controls::txthi},
+    {SectionBox::bi, &Form1Controls::txtbi},
+    {SectionBox::agl, &Form1Controls::txtagl},
+    {SectionBox::agy, &Form1Controls::txtagy},
+    {SectionBox::bcl, &Form1Controls::txtbcl},
+    {SectionBox::bcy, &Form1Controls::txtbcy},
+    {SectionBox::mj, &Form1Controls::txtmj},
+});
+static_assert(oneRowForEachInput(inputBoxes, &InputBox::input));
 
 } // namespace
 
@@ -50,22 +71,17 @@ Form1::Form1(EndProgram endProgram)
 
 ScreenInputs Form1::screenInputs() const
 {
-    return {
+    ScreenInputs screen{
         .concrete = cbohnt->text(),
         .steel = cbogj->text(),
-        .h = txth->text(),
-        .b = txtb->text(),
-        .hi = txthi->text(),
-        .bi = txtbi->text(),
-        .agl = txtagl->text(),
-        .agy = txtagy->text(),
-        .bcl = txtbcl->text(),
-        .bcy = txtbcy->text(),
-        .mj = txtmj->text(),
+        .boxes = {},
         .kind = optjx->isChecked() ? SectionKind::rectangular
             : opttx->isChecked()   ? SectionKind::tee
                                    : SectionKind::none,
     };
+    for (const InputBox &row : inputBoxes)
+        screen.boxes[row.input] = (this->*row.box)->text();
+    return screen;
 }
 
 void Form1::Form_Load()
@@ -84,6 +100,8 @@ void Form1::optjx_Click()
     txtbi->setVisible(false);
 }
 
+// The caption calls the first box the rib's height, but the section takes it
+// as the whole height, flange included (h0 = h − a); the sheet says so.
 void Form1::opttx_Click()
 {
     lblh->setText(QStringLiteral("梁肋高度(m)"));
@@ -121,21 +139,12 @@ void Form1::cmdrun_Click()
 // flange box), the focus stays.
 void Form1::focusFirstFault(const RunFaults &faults)
 {
-    const BoxFlags &boxes = faults.boxes;
     QVector<QWidget *> atFault;
     if (faults.concrete)
         atFault << cbohnt;
-    for (auto [box, isAtFault] : {std::pair{txth, boxes.h},
-                                  {txtb, boxes.b},
-                                  {txthi, boxes.hi},
-                                  {txtbi, boxes.bi},
-                                  {txtagl, boxes.agl},
-                                  {txtagy, boxes.agy},
-                                  {txtbcl, boxes.bcl},
-                                  {txtbcy, boxes.bcy},
-                                  {txtmj, boxes.mj}}) {
-        if (isAtFault)
-            atFault << box;
+    for (const InputBox &row : inputBoxes) {
+        if (faults.boxes[row.input])
+            atFault << this->*row.box;
     }
     QWidget *focused = focusRules().focusFirstOf(atFault);
     if (focused == cbohnt)

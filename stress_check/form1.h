@@ -3,18 +3,20 @@
 //
 // The form of Kelvane, the construction-stage stress check.
 //
-// - grades.*, section.*: the core (no Qt): the grade tables and the cracked-
-//   section stresses with their verdict.
+// - grades.*, section.*: the core (no Qt): the grade tables, the table of the
+//   nine numeric inputs (sectionBoxes) and the cracked-section stresses with
+//   their verdict.
 // - run_input.*: the texts a Run reads, turned into the core's section input,
 //   and a Run that computed.
 // - kelvane_sheet.*: the calculation sheet of a Run.
 // - form1_window.*: the window description (the controls the form reaches, and
 //   every control's place, tab order and caption).
-// - form1.* (this file): the handlers. Run reads every input afresh, computes
-//   the section in the core and only then writes the three stresses and the
-//   verdict; any failure shows one message, writes nothing and puts the focus
-//   on the first input at fault. The two options switch the captions and the
-//   flange boxes.
+// - form1.* (this file): the handlers, and the window's box of each of the
+//   nine inputs (inputBoxes in form1.cpp). Run reads every input afresh,
+//   computes the section in the core and only then writes the three stresses
+//   and the verdict; any failure shows one message, writes nothing and puts
+//   the focus on the first input at fault. The two options switch the
+//   captions and the flange boxes.
 #pragma once
 
 #include "form.h"

@@ -13,6 +13,9 @@ namespace {
 
 using C = Form1Controls;
 
+// The four results of Frame2 are editable text boxes, as every box of this
+// window is (none is read-only): Run reads none of them, so what is typed
+// there changes no figure, and the next successful Run writes all four again.
 // clang-format off
 constexpr auto controls = std::to_array<ControlRow<C>>({
     //  control            name       container  left   top  width height tab  caption

@@ -5,6 +5,9 @@
 
 #include "text_helpers.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // An input or a table value: the shortest text that reads back.
@@ -40,18 +43,48 @@ QString asTyped(const QString &text)
     return utf8("输入“%1”，读作 %2").arg(quotedInput(text), number(read ? read->value : 0.0));
 }
 
-SheetRow typedRow(const char *item, const QString &text, double value, const char *unit)
-{
-    return {utf8(item), number(value) + QLatin1Char(' ') + utf8(unit), asTyped(text)};
-}
+// How the sheet names each of the nine inputs, where a T-section's name
+// differs, and whether it is the load rather than part of the section.
+struct InputItem {
+    SectionBox input;
+    const char *item;
+    const char *teeItem;
+    bool load;
+};
+// The window calls a T-section's h the rib's height; h0 = h − a takes it as
+// the height of the whole section, flange included, and so does the sheet.
+constexpr auto inputItems = std::to_array<InputItem>({
+    {SectionBox::h, "构件高度 h", "截面高度 h（含翼缘）", false},
+    {SectionBox::b, "构件宽度 b", "梁肋宽度 b", false},
+    {SectionBox::hi, "翼缘高度 h'f", nullptr, false},
+    {SectionBox::bi, "翼缘宽度 b'f", nullptr, false},
+    {SectionBox::agl, "受拉钢筋面积 As", nullptr, false},
+    {SectionBox::agy, "受压钢筋面积 A's", nullptr, false},
+    {SectionBox::bcl, "受拉保护层厚 a", nullptr, false},
+    {SectionBox::bcy, "受压保护层厚 a'", nullptr, false},
+    {SectionBox::mj, "最大弯矩 M", nullptr, true},
+});
+static_assert(oneRowForEachInput(inputItems, &InputItem::input));
 
-SheetRow convertedRow(const char *item, const QString &text, double typed, const char *typedUnit,
-                      double converted, const char *unit)
+// The rows of the inputs the Run's section kind uses, of the section's or of
+// the load: each value as typed and, where its unit is converted, as computed.
+QList<SheetRow> inputRows(const CheckedRun &run, bool load)
 {
-    return {utf8(item),
-            number(typed) + QLatin1Char(' ') + utf8(typedUnit) + utf8(" = ") + number(converted)
-                + QLatin1Char(' ') + utf8(unit),
-            asTyped(text)};
+    const SectionKind kind = run.screen.kind;
+    QList<SheetRow> rows;
+    for (std::size_t i = 0; i < sectionBoxes.size(); ++i) {
+        const SectionBoxRule &rule = sectionBoxes[i];
+        const InputItem &item = inputItems[i];
+        if (item.load != load || !rule.usedBy(kind))
+            continue;
+        const char *name = kind == SectionKind::tee && item.teeItem ? item.teeItem : item.item;
+        QString value = number(run.typed[rule.box]) + QLatin1Char(' ') + utf8(rule.typedUnit);
+        if (rule.typedUnit != rule.unit)
+            value
+                += utf8(" = ") + number(run.input.*rule.field) + QLatin1Char(' ') + utf8(rule.unit);
+        rows << SheetRow{utf8(name), value, asTyped(run.screen.boxes[rule.box])};
+    }
+    return rows;
 }
 
 // A formula as a calculation book writes it: the formula, the numbers put in
@@ -192,7 +225,6 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
                               const ScreenInputs &now)
 {
     const ScreenInputs &screen = run.screen;
-    const TypedSection &typed = run.typed;
     const SectionInput &in = run.input;
     const SectionResult &result = run.result;
     CalculationSheet sheet{
@@ -220,43 +252,27 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
     const bool tee = screen.kind == SectionKind::tee;
     switch (screen.kind) {
     case SectionKind::rectangular:
-        section.rows << SheetRow{utf8("截面形式"), utf8("矩形构件"), {}}
-                     << typedRow("构件高度 h", screen.h, typed.h, "m")
-                     << typedRow("构件宽度 b", screen.b, typed.b, "m");
+        section.rows << SheetRow{utf8("截面形式"), utf8("矩形构件"), {}};
         break;
     case SectionKind::tee:
-        // The window calls h the rib's height; h0 = h − a takes it as the
-        // height of the whole section, flange included.
-        section.rows << SheetRow{utf8("截面形式"), utf8("T型构件"), {}}
-                     << typedRow("截面高度 h（含翼缘）", screen.h, typed.h, "m")
-                     << typedRow("梁肋宽度 b", screen.b, typed.b, "m")
-                     << typedRow("翼缘高度 h'f", screen.hi, typed.hi, "m")
-                     << typedRow("翼缘宽度 b'f", screen.bi, typed.bi, "m");
+        section.rows << SheetRow{utf8("截面形式"), utf8("T型构件"), {}};
         break;
     case SectionKind::none:
         section.rows << SheetRow{utf8("截面形式"), utf8("未选择"),
                                  utf8("不计算截面，三项应力均为 0")};
         break;
     }
-    if (run.working) {
-        section.rows << convertedRow("受拉钢筋面积 As", screen.agl, typed.agl, "cm2", in.agl, "m2");
-        if (!tee)
-            section.rows << convertedRow("受压钢筋面积 A's", screen.agy, typed.agy, "cm2", in.agy,
-                                         "m2");
-        section.rows << convertedRow("受拉保护层厚 a", screen.bcl, typed.bcl, "cm", in.bcl, "m");
-        if (!tee)
-            section.rows << convertedRow("受压保护层厚 a'", screen.bcy, typed.bcy, "cm", in.bcy,
-                                         "m");
+    section.rows << inputRows(run, false);
+    if (run.working)
         section.rows << formulaRows(utf8("有效高度 h0"), utf8("h0 = h − a"),
                                     utf8("%1 − %2").arg(number(in.h), number(in.bcl)),
                                     figure(in.h0) + utf8(" m"));
-    }
     sheet.sections << section;
 
     if (run.working) {
         const SectionWorking &w = *run.working;
         SheetSection load{utf8("荷载"), {}};
-        load.rows << typedRow("最大弯矩 M", screen.mj, typed.mj, "kN·m");
+        load.rows << inputRows(run, true);
         sheet.sections << load;
 
         sheet.sections << crackedSection(in, w);
@@ -269,11 +285,11 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         const QString floored = utf8("向下取整至 0.001 kPa");
         SheetSection stresses{utf8("应力验算"), {}};
         stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
-                                     utf8("%1·%2 / %3").arg(m, x, I0), stress(w.sigmaC));
+                                     utf8("%1·%2 / %3").arg(m, x, I0), stress(w.ysh));
         stresses.rows << checkRow({}, result.ysh, in.allowConcrete, floored);
         stresses.rows << formulaRows(utf8("受拉钢筋应力 σs"), utf8("σs = n·M·(h0 − x) / I0"),
                                      utf8("%1·%2·(%3 − %4) / %5").arg(n, m, h0, x, I0),
-                                     stress(w.sigmaS));
+                                     stress(w.ysgl));
         stresses.rows << checkRow({}, result.ysgl, in.allowSteel, floored);
         const QString compressive = utf8("受压钢筋应力 σ's");
         if (tee) {
@@ -285,8 +301,7 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         } else {
             stresses.rows << formulaRows(
                 utf8("受压钢筋应力 σ's"), utf8("σ's = n·M·(x − a') / I0"),
-                utf8("%1·%2·(%3 − %4) / %5").arg(n, m, x, number(in.bcy), I0),
-                stress(w.sigmaSPrime));
+                utf8("%1·%2·(%3 − %4) / %5").arg(n, m, x, number(in.bcy), I0), stress(w.ysgy));
             stresses.rows << checkRow({}, result.ysgy, in.allowSteel, floored);
         }
         sheet.sections << stresses;

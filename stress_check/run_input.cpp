@@ -6,30 +6,7 @@
 #include "grades.h"
 #include "text_helpers.h"
 
-#include <array>
-
 namespace {
-
-// A box of the window: its text, its value and its flags.
-struct Box {
-    QString ScreenInputs::*text;
-    double TypedSection::*value;
-    bool BoxFlags::*flag;
-    bool emptyIsZero; // an empty box says "none" (no compressive steel)
-};
-
-// In the window's order: the section, the reinforcement, then the moment.
-constexpr std::array<Box, 9> boxes{{
-    {&ScreenInputs::h, &TypedSection::h, &BoxFlags::h, false},
-    {&ScreenInputs::b, &TypedSection::b, &BoxFlags::b, false},
-    {&ScreenInputs::hi, &TypedSection::hi, &BoxFlags::hi, false},
-    {&ScreenInputs::bi, &TypedSection::bi, &BoxFlags::bi, false},
-    {&ScreenInputs::agl, &TypedSection::agl, &BoxFlags::agl, false},
-    {&ScreenInputs::agy, &TypedSection::agy, &BoxFlags::agy, true},
-    {&ScreenInputs::bcl, &TypedSection::bcl, &BoxFlags::bcl, false},
-    {&ScreenInputs::bcy, &TypedSection::bcy, &BoxFlags::bcy, true},
-    {&ScreenInputs::mj, &TypedSection::mj, &BoxFlags::mj, false},
-}};
 
 // The nine boxes as read: their values (0 where no number), which gave a
 // number, and which give none the section can use.
@@ -41,10 +18,11 @@ struct Reading {
 
 Reading readBoxes(const ScreenInputs &screen)
 {
-    const BoxFlags used = usedBoxes(screen.kind);
     Reading reading;
-    for (const Box &box : boxes) {
-        const QString &text = screen.*box.text;
+    for (const SectionBoxRule &rule : sectionBoxes) {
+        const SectionBox box = rule.box;
+        const bool used = rule.usedBy(screen.kind);
+        const QString &text = screen.boxes[box];
         // A number beyond the double range fails in a box the section uses. In
         // one it does not use (the flange boxes of a rectangle, hidden; the
         // compressive steel of a T) it is ignored like any other text there:
@@ -52,18 +30,18 @@ Reading readBoxes(const ScreenInputs &screen)
         // and a hidden box can show the user nothing to mend.
         const std::optional<LeadingNumber> number = readLeadingNumber(text);
         if (!number) {
-            reading.unreadable.*box.flag = used.*box.flag;
+            reading.unreadable[box] = used;
             continue;
         }
-        reading.typed.*box.value = number->value;
-        reading.known.*box.flag = number->found || (box.emptyIsZero && text.isEmpty());
+        reading.typed[box] = number->value;
+        reading.known[box] = number->found || (rule.mayBeEmpty && text.isEmpty());
         // A used box says a number: empty, blank or with no number at its start
         // it says none, and a typing slip must not pass as a section (a text
         // without a number would read as 0). This departs on purpose from
         // reading every box as its leading number: the Run fails instead, with
-        // the focus on that box. Only the compressive area and cover may be
-        // left empty, for no compressive steel.
-        reading.unreadable.*box.flag = used.*box.flag && !(reading.known.*box.flag);
+        // the focus on that box. Only a box that may be empty (the compressive
+        // area and cover, for no compressive steel) may be left empty.
+        reading.unreadable[box] = used && !reading.known[box];
     }
     return reading;
 }
@@ -92,8 +70,8 @@ RunFaults runFaults(const ScreenInputs &screen)
 {
     const Reading reading = readBoxes(screen);
     BoxFlags faults = sectionFaults(reading.typed, screen.kind, reading.known);
-    for (const Box &box : boxes)
-        faults.*box.flag = faults.*box.flag || reading.unreadable.*box.flag;
+    for (const SectionBoxRule &rule : sectionBoxes)
+        faults[rule.box] = faults[rule.box] || reading.unreadable[rule.box];
     // No grade row has an n of 0.
     const bool noConcrete = screen.kind != SectionKind::none && concreteOf(screen).modRatio == 0;
     // A Run that failed with nothing else at fault and a width of 0 failed on
@@ -110,14 +88,6 @@ RunFaults runFaults(const ScreenInputs &screen)
         }
     }
     return {noConcrete, faults};
-}
-
-std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen)
-{
-    const std::optional<TypedSection> typed = typedSectionFrom(screen);
-    if (!typed)
-        return std::nullopt;
-    return toSectionInput(*typed, concreteOf(screen), allowSteelOf(screen), screen.kind);
 }
 
 std::optional<CheckedRun> checkSection(const ScreenInputs &screen)

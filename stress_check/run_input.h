@@ -17,7 +17,7 @@
 struct ScreenInputs {
     QString concrete; // cbohnt
     QString steel; // cbogj
-    QString h, b, hi, bi, agl, agy, bcl, bcy, mj; // the nine boxes
+    PerBox<QString> boxes; // the nine boxes' texts
     SectionKind kind = SectionKind::none;
 
     bool operator==(const ScreenInputs &) const = default;
@@ -25,7 +25,7 @@ struct ScreenInputs {
 
 // The nine numbers as typed. Empty when a box the section kind uses holds a
 // number beyond the double range, is empty, blank or does not start with a
-// number (an empty compressive area or cover reads 0: no compressive steel). A
+// number (an empty box that may be empty reads 0: no compressive steel). A
 // box the kind does not use reads 0 where its number lies beyond the range.
 std::optional<TypedSection> typedSectionFrom(const ScreenInputs &screen);
 
@@ -35,8 +35,8 @@ int allowSteelOf(const ScreenInputs &screen);
 
 // The inputs a Run lays at fault: the boxes whose texts give no number the
 // section can use (beyond the double range, empty, blank or not
-// starting with a number in a box the kind uses, but for an empty compressive
-// area or cover), those whose values describe no section (sectionFaults), and
+// starting with a number in a box the kind uses, but for an empty box that may
+// be empty), those whose values describe no section (sectionFaults), and
 // the concrete grade when a section is chosen and its name matches no row (its
 // n of 0 fails the computation); for a Run that failed with none of these, a
 // width of 0 that the computation divides by. A Run with any other input at
@@ -48,11 +48,6 @@ struct RunFaults {
     bool any() const { return concrete || boxes.any(); }
 };
 RunFaults runFaults(const ScreenInputs &screen);
-
-// The section input of a Run: the typed numbers converted, with the grades'
-// constants. Empty as typedSectionFrom is, and when the values describe no
-// section (toSectionInput).
-std::optional<SectionInput> sectionInputFrom(const ScreenInputs &screen);
 
 // A Run that computed: what it read, what the core made of it and the result
 // it showed. The working is none when no section kind was selected.

@@ -6,7 +6,6 @@
 #include "exact_power.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
@@ -58,23 +57,9 @@ private:
     double value_;
 };
 
-// The working of one computation, as it goes.
-struct Working {
-    AxisCase axis;
-    Checked A, B, C; // the first neutral-axis equation A·x² + B·x + C = 0
-    Checked firstX; // its positive root
-    Checked J, K; // the web case's x² + 2J·x - K = 0; 0 in the other cases
-    Checked x; // neutral-axis depth
-    Checked I0Concrete, I0Second, I0Steel; // the terms of I0
-    Checked I0; // cracked moment of inertia
-    Checked sigmaC; // concrete at the compressed face
-    Checked sigmaS; // tensile reinforcement
-    Checked sigmaSPrime; // compressive reinforcement
-};
-
 // Neutral axis from A·x² + B·x + C = 0 (compressed concrete, transformed
 // compressive and tensile steel), then the cracked moment of inertia.
-Working rectangularStresses(const SectionInput &in)
+SectionWorking rectangularWorking(const SectionInput &in)
 {
     const Checked n = in.modRatio;
     const Checked b = in.b;
@@ -90,7 +75,11 @@ Working rectangularStresses(const SectionInput &in)
     const Checked D = (B * B) - ((4 * A) * C);
     const Checked x = (((-B) + sqrt(D)) / 2) / A;
 
-    // The cube is three successive products, the squares products of the repeated difference.
+    // The cube is three successive products, the squares products of the
+    // repeated difference, as the rectangle's formula writes them; the
+    // T-section's formula writes powers instead (teeWorking). The two ways
+    // round differently in the last bits, which the flooring to thousandths
+    // can show, so neither is written as the other.
     const Checked concrete = (((b * x) * x) * x) / 3;
     const Checked compressive = ((n * agy) * (x - bcy)) * (x - bcy);
     const Checked tensile = ((n * agl) * (h0 - x)) * (h0 - x);
@@ -99,28 +88,32 @@ Working rectangularStresses(const SectionInput &in)
     // Without compressive reinforcement (an area of 0, also -0) there is no bar
     // to stress: its stress is 0, as in a T-section, and not the stress of the
     // concrete at the cover a', which would fail a section for a bar it lacks.
-    const Checked sigmaSPrime = agy.value() == 0 ? Checked(0.0) : ((n * mj) * (x - bcy)) / I0;
+    const Checked ysgy = agy.value() == 0 ? Checked(0.0) : ((n * mj) * (x - bcy)) / I0;
+    const Checked ysh = (mj * x) / I0;
+    const Checked ysgl = ((n * mj) * (h0 - x)) / I0;
     return {.axis = AxisCase::rectangular,
-            .A = A,
-            .B = B,
-            .C = C,
-            .firstX = x,
+            .A = A.value(),
+            .B = B.value(),
+            .C = C.value(),
+            .firstX = x.value(),
             .J = 0.0,
             .K = 0.0,
-            .x = x,
-            .I0Concrete = concrete,
-            .I0Second = compressive,
-            .I0Steel = tensile,
-            .I0 = I0,
-            .sigmaC = (mj * x) / I0,
-            .sigmaS = ((n * mj) * (h0 - x)) / I0,
-            .sigmaSPrime = sigmaSPrime};
+            .x = x.value(),
+            .I0Concrete = concrete.value(),
+            .I0Second = compressive.value(),
+            .I0Steel = tensile.value(),
+            .I0 = I0.value(),
+            .ysh = ysh.value(),
+            .ysgl = ysgl.value(),
+            .ysgy = ysgy.value()};
 }
 
 // The axis is first found for a compressed zone as wide as the flange. When it lies
 // within the flange (x <= hi) it stands; below the flange it is found again with the
-// rib width under the flange, as the positive root of x² + 2J·x - K = 0.
-Working teeStresses(const SectionInput &in)
+// rib width under the flange, as the positive root of x² + 2J·x - K = 0. The cubes
+// and squares of I0 are powers, each rounded once (cube(), square()), as this
+// formula writes them.
+SectionWorking teeWorking(const SectionInput &in)
 {
     const Checked n = in.modRatio;
     const Checked b = in.b;
@@ -136,82 +129,67 @@ Working teeStresses(const SectionInput &in)
     const Checked D = (B * B) - ((4 * A) * C);
     const Checked flangeX = (((-B) + sqrt(D)) / 2) / A;
 
-    Working w{.axis = AxisCase::flange,
-              .A = A,
-              .B = B,
-              .C = C,
-              .firstX = flangeX,
-              .J = 0.0,
-              .K = 0.0,
-              .x = flangeX,
-              .I0Concrete = 0.0,
-              .I0Second = 0.0,
-              .I0Steel = 0.0,
-              .I0 = 0.0,
-              .sigmaC = 0.0,
-              .sigmaS = 0.0,
-              .sigmaSPrime = 0.0};
+    AxisCase axis = AxisCase::flange;
+    Checked J = 0.0;
+    Checked K = 0.0;
+    Checked x = flangeX;
+    Checked I0Concrete = 0.0;
+    Checked I0Second = 0.0;
+    Checked I0Steel = 0.0;
+    Checked I0 = 0.0;
     if (flangeX.value() <= hi.value()) {
-        w.I0Concrete = (bi * cube(flangeX)) / 3;
-        w.I0Steel = (n * agl) * square(h0 - flangeX);
-        w.I0 = w.I0Concrete + w.I0Steel;
+        I0Concrete = (bi * cube(flangeX)) / 3;
+        I0Steel = (n * agl) * square(h0 - flangeX);
+        I0 = I0Concrete + I0Steel;
     } else {
-        w.axis = AxisCase::web;
-        w.J = ((n * agl) + (hi * (bi - b))) / b;
-        w.K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
-        w.x = (-w.J) + sqrt((w.J * w.J) + w.K);
-        w.I0Concrete = (bi * cube(w.x)) / 3;
-        w.I0Second = ((bi - b) * cube(w.x - hi)) / 3;
-        w.I0Steel = (n * agl) * square(h0 - w.x);
-        w.I0 = (w.I0Concrete - w.I0Second) + w.I0Steel;
+        axis = AxisCase::web;
+        J = ((n * agl) + (hi * (bi - b))) / b;
+        K = (((hi * hi) * (bi - b)) + (((2 * n) * agl) * h0)) / b;
+        x = (-J) + sqrt((J * J) + K);
+        I0Concrete = (bi * cube(x)) / 3;
+        I0Second = ((bi - b) * cube(x - hi)) / 3;
+        I0Steel = (n * agl) * square(h0 - x);
+        I0 = (I0Concrete - I0Second) + I0Steel;
     }
-    w.sigmaC = (mj * w.x) / w.I0;
-    w.sigmaS = ((n * mj) * (h0 - w.x)) / w.I0;
-    return w;
-}
-
-bool allFinite(std::initializer_list<double> values)
-{
-    for (double v : values) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
+    const Checked ysh = (mj * x) / I0;
+    const Checked ysgl = ((n * mj) * (h0 - x)) / I0;
+    return {.axis = axis,
+            .A = A.value(),
+            .B = B.value(),
+            .C = C.value(),
+            .firstX = flangeX.value(),
+            .J = J.value(),
+            .K = K.value(),
+            .x = x.value(),
+            .I0Concrete = I0Concrete.value(),
+            .I0Second = I0Second.value(),
+            .I0Steel = I0Steel.value(),
+            .I0 = I0.value(),
+            .ysh = ysh.value(),
+            .ysgl = ysgl.value(),
+            .ysgy = 0.0};
 }
 
 SectionInput converted(const TypedSection &typed, ConcreteConstants concrete, int allowSteel)
 {
-    const double bcl = typed.bcl / 100;
-    return {
-        .h = typed.h,
-        .b = typed.b,
-        .hi = typed.hi,
-        .bi = typed.bi,
-        .agl = typed.agl / 10000,
-        .agy = typed.agy / 10000,
-        .bcl = bcl,
-        .bcy = typed.bcy / 100,
-        .h0 = typed.h - bcl,
-        .mj = typed.mj,
-        .modRatio = static_cast<double>(concrete.modRatio),
-        .allowConcrete = static_cast<double>(concrete.allowConcrete),
-        .allowSteel = static_cast<double>(allowSteel),
-    };
+    SectionInput input{};
+    for (const SectionBoxRule &rule : sectionBoxes)
+        input.*rule.field = typed[rule.box] / rule.divisor;
+    input.h0 = input.h - input.bcl;
+    input.modRatio = static_cast<double>(concrete.modRatio);
+    input.allowConcrete = static_cast<double>(concrete.allowConcrete);
+    input.allowSteel = static_cast<double>(allowSteel);
+    return input;
 }
 
 } // namespace
 
 BoxFlags usedBoxes(SectionKind kind)
 {
-    switch (kind) {
-    case SectionKind::rectangular:
-        return {true, true, false, false, true, true, true, true, true};
-    case SectionKind::tee:
-        return {true, true, true, true, true, false, true, false, true};
-    case SectionKind::none:
-        break;
-    }
-    return {false, false, false, false, false, false, false, false, false};
+    BoxFlags used{};
+    for (const SectionBoxRule &rule : sectionBoxes)
+        used[rule.box] = rule.usedBy(kind);
+    return used;
 }
 
 // Each fault departs on purpose from putting every typed number into the
@@ -222,20 +200,9 @@ BoxFlags usedBoxes(SectionKind kind)
 // tension. A fault gives no section, and so no verdict.
 BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags known)
 {
-    const BoxFlags used = usedBoxes(kind);
-    const auto negative
-        = [](bool isKnown, bool isUsed, double value) { return isKnown && isUsed && value < 0; };
-    BoxFlags faults{
-        .h = negative(known.h, used.h, typed.h),
-        .b = negative(known.b, used.b, typed.b),
-        .hi = negative(known.hi, used.hi, typed.hi),
-        .bi = negative(known.bi, used.bi, typed.bi),
-        .agl = negative(known.agl, used.agl, typed.agl),
-        .agy = negative(known.agy, used.agy, typed.agy),
-        .bcl = negative(known.bcl, used.bcl, typed.bcl),
-        .bcy = negative(known.bcy, used.bcy, typed.bcy),
-        .mj = negative(known.mj, used.mj, typed.mj),
-    };
+    BoxFlags faults{};
+    for (const SectionBoxRule &rule : sectionBoxes)
+        faults[rule.box] = known[rule.box] && rule.usedBy(kind) && typed[rule.box] < 0;
     const bool heightAndCover = known.h && known.bcl && !faults.h && !faults.bcl;
     if (kind == SectionKind::none || !heightAndCover)
         return faults;
@@ -261,13 +228,21 @@ BoxFlags sectionFaults(const TypedSection &typed, SectionKind kind, BoxFlags kno
 std::optional<SectionInput> toSectionInput(const TypedSection &typed, ConcreteConstants concrete,
                                            int allowSteel, SectionKind kind)
 {
-    constexpr BoxFlags all{true, true, true, true, true, true, true, true, true};
+    constexpr BoxFlags all = [] {
+        BoxFlags flags{};
+        for (const SectionBoxRule &rule : sectionBoxes)
+            flags[rule.box] = true;
+        return flags;
+    }();
     if (sectionFaults(typed, kind, all).any())
         return std::nullopt;
     const SectionInput input = converted(typed, concrete, allowSteel);
-    if (!allFinite({input.h, input.b, input.hi, input.bi, input.agl, input.agy, input.bcl,
-                    input.bcy, input.h0, input.mj}))
+    if (!std::isfinite(input.h0))
         return std::nullopt;
+    for (const SectionBoxRule &rule : sectionBoxes) {
+        if (!std::isfinite(input.*rule.field))
+            return std::nullopt;
+    }
     return input;
 }
 
@@ -276,23 +251,7 @@ std::optional<SectionWorking> computeSectionWorking(const SectionInput &input, S
     if (kind == SectionKind::none)
         return std::nullopt;
     try {
-        const Working w
-            = kind == SectionKind::rectangular ? rectangularStresses(input) : teeStresses(input);
-        return SectionWorking{w.axis,
-                              w.A.value(),
-                              w.B.value(),
-                              w.C.value(),
-                              w.firstX.value(),
-                              w.J.value(),
-                              w.K.value(),
-                              w.x.value(),
-                              w.I0Concrete.value(),
-                              w.I0Second.value(),
-                              w.I0Steel.value(),
-                              w.I0.value(),
-                              w.sigmaC.value(),
-                              w.sigmaS.value(),
-                              w.sigmaSPrime.value()};
+        return kind == SectionKind::rectangular ? rectangularWorking(input) : teeWorking(input);
     } catch (const ArithmeticFailure &) {
         return std::nullopt;
     }
@@ -312,9 +271,9 @@ std::optional<SectionResult> computeSectionStresses(const SectionInput &input, S
 std::optional<SectionResult> sectionResultOf(const SectionInput &input,
                                              const SectionWorking &working)
 {
-    const std::optional<double> ysh = floorToThousandths(working.sigmaC);
-    const std::optional<double> ysgl = floorToThousandths(working.sigmaS);
-    const std::optional<double> ysgy = floorToThousandths(working.sigmaSPrime);
+    const std::optional<double> ysh = floorToThousandths(working.ysh);
+    const std::optional<double> ysgl = floorToThousandths(working.ysgl);
+    const std::optional<double> ysgy = floorToThousandths(working.ysgy);
     if (!ysh || !ysgl || !ysgy)
         return std::nullopt;
 

@@ -44,18 +44,11 @@ BearingInputs stored(int code, int soilClass, double gamma, double gamma0, doubl
 CalculationSheet kelvane(SectionKind kind, const char *concrete, const char *steel,
                          const QStringList &boxes)
 {
-    const ScreenInputs screen{QString::fromUtf8(concrete),
-                              QString::fromUtf8(steel),
-                              boxes[0],
-                              boxes[1],
-                              boxes[2],
-                              boxes[3],
-                              boxes[4],
-                              boxes[5],
-                              boxes[6],
-                              boxes[7],
-                              boxes[8],
-                              kind};
+    const ScreenInputs screen{
+        QString::fromUtf8(concrete),
+        QString::fromUtf8(steel),
+        {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], boxes[6], boxes[7], boxes[8]},
+        kind};
     const std::optional<CheckedRun> run = checkSection(screen);
     return run ? kelvaneSheet(*run, made, screen) : CalculationSheet{};
 }
@@ -582,15 +575,15 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
 {
     const ScreenInputs screen{QString::fromUtf8("20号"),
                               QString::fromUtf8("Ⅱ级"),
-                              QStringLiteral("0.6"),
-                              QStringLiteral("0.3"),
-                              {},
-                              {},
-                              QStringLiteral("20"),
-                              QStringLiteral("5"),
-                              QStringLiteral("4"),
-                              QStringLiteral("4"),
-                              QStringLiteral("100"),
+                              {QStringLiteral("0.6"),
+                               QStringLiteral("0.3"),
+                               {},
+                               {},
+                               QStringLiteral("20"),
+                               QStringLiteral("5"),
+                               QStringLiteral("4"),
+                               QStringLiteral("4"),
+                               QStringLiteral("100")},
                               SectionKind::rectangular};
     const std::optional<CheckedRun> run = checkSection(screen);
     QVERIFY(run);
@@ -606,7 +599,7 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
     QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(4), QString());
 
     ScreenInputs typedSince = screen;
-    typedSince.h = QStringLiteral("0.9");
+    typedSince.boxes.h = QStringLiteral("0.9");
     ScreenInputs otherKind = screen;
     otherKind.kind = SectionKind::tee;
     ScreenInputs otherGrade = screen;

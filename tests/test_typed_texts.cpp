@@ -29,15 +29,9 @@ CalculationSheet kelvaneWith(const QString &concrete, const QString &height, con
 {
     const ScreenInputs screen{concrete,
                               QStringLiteral("Ⅱ级"),
-                              height,
-                              QStringLiteral("0.3"),
-                              QStringLiteral("0.1"),
-                              QStringLiteral("1.5"),
-                              QStringLiteral("20"),
-                              QStringLiteral("5"),
-                              QStringLiteral("4"),
-                              QStringLiteral("4"),
-                              moment,
+                              {height, QStringLiteral("0.3"), QStringLiteral("0.1"),
+                               QStringLiteral("1.5"), QStringLiteral("20"), QStringLiteral("5"),
+                               QStringLiteral("4"), QStringLiteral("4"), moment},
                               SectionKind::rectangular};
     const std::optional<CheckedRun> run = checkSection(screen);
     return run ? kelvaneSheet(*run, made, screen) : CalculationSheet{};

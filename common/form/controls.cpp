@@ -93,7 +93,13 @@ void TextLine::refit()
     const bool focused = hasFocus();
     if (!focused && cursorPosition() != 0)
         setCursorPosition(0);
-    const TextFit fit = fitting_.apply(this, text(), innerWidth(), focused);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int lineHeight = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins())
+                               .height();
+    const TextFit fit = fitting_.apply(this, text(), innerWidth(), focused, lineHeight);
     owner_->setToolTip(fit.whole ? QString() : text());
     update();
 }
@@ -143,12 +149,21 @@ void TextLine::paintEvent(QPaintEvent *event)
     const QString shown = shownText();
     const QFontMetricsF metrics(font());
     const int lineHeight = fontMetrics().height();
-    qreal baseline = contents.y() + (contents.height() - lineHeight + 1) / 2 + metrics.ascent();
-    const QRectF ink = metrics.tightBoundingRect(shown);
-    if (baseline + ink.bottom() > contents.bottom() + 1)
-        baseline = contents.bottom() + 1 - ink.bottom();
-    if (baseline + ink.top() < contents.top())
-        baseline = contents.top() - ink.top();
+    // The baseline on a whole device pixel, the ink measured in device pixels
+    // as the font draws at the screen's ratio.
+    const qreal ratio = devicePixelRatioF();
+    QFont drawn = font();
+    if (drawn.pointSizeF() > 0)
+        drawn.setPointSizeF(drawn.pointSizeF() * ratio);
+    else
+        drawn.setPixelSize(int(std::round(drawn.pixelSize() * ratio)));
+    const QRectF ink = QFontMetricsF(drawn).tightBoundingRect(shown);
+    qreal baseline = std::round(
+        (contents.y() + (contents.height() - lineHeight + 1) / 2 + metrics.ascent()) * ratio);
+    if (baseline + ink.bottom() > (contents.bottom() + 1) * ratio)
+        baseline = std::floor((contents.bottom() + 1) * ratio - ink.bottom());
+    if (baseline + ink.top() < contents.top() * ratio)
+        baseline = std::ceil(contents.top() * ratio - ink.top());
     qreal left = contents.x() + lineMargin;
     const qreal room = contents.width() - 2 * lineMargin - cursorWidth;
     const qreal width = metrics.horizontalAdvance(shown);
@@ -159,7 +174,7 @@ void TextLine::paintEvent(QPaintEvent *event)
         left += (room - width) / 2;
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(QPointF(left, std::round(baseline)), shown);
+    painter.drawText(QPointF(left, baseline / ratio), shown);
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -293,7 +308,11 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Qt picks the entry that matches the typed text on Enter and when the box
-    // loses the focus; here only a pick from the list or by Up/Down selects one.
+    // loses the focus, and raises activated, which is Click here; here only a
+    // pick from the list or by Up/Down selects one. A typed text goes through
+    // the box's Change and Validate, which may refuse it: taken as a Click it
+    // would be stored unchecked (found's depth_Click raises a depth below d0
+    // where depth_Validate refuses it).
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
 

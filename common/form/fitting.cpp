@@ -35,6 +35,44 @@ int fittingStretch(const QFont &font, const QString &text, qreal room)
     return 0;
 }
 
+namespace {
+
+bool sizedInPixels(const QFont &font)
+{
+    return font.pointSizeF() <= 0;
+}
+
+QFont ofSize(const QFont &font, qreal size)
+{
+    QFont sized = font;
+    if (sizedInPixels(font))
+        sized.setPixelSize(int(size));
+    else
+        sized.setPointSizeF(size);
+    return sized;
+}
+
+} // namespace
+
+qreal inkFittingSize(const QFont &font, const QString &text, qreal height, qreal ratio)
+{
+    const qreal natural = sizedInPixels(font) ? font.pixelSize() : font.pointSizeF();
+    const qreal step = sizedInPixels(font) ? 1 : 0.25;
+    // Measured as drawn: in device pixels, by the font at the ratio's size.
+    const auto inkFits = [&](qreal size) {
+        const QFont drawn = ofSize(font, size * ratio);
+        return QFontMetricsF(drawn).tightBoundingRect(text).height() <= height * ratio;
+    };
+    if (text.isEmpty() || inkFits(natural))
+        return natural;
+    qreal size = std::ceil(natural / step) * step - step;
+    for (; size > 0.7 * natural; size -= step) {
+        if (inkFits(size))
+            return size;
+    }
+    return size + step;
+}
+
 QString shownText(const QFont &font, const QString &text, qreal room)
 {
     const QFontMetricsF metrics(font);
@@ -43,27 +81,45 @@ QString shownText(const QFont &font, const QString &text, qreal room)
     return metrics.elidedText(text, Qt::ElideRight, room);
 }
 
-TextFit FontFitting::apply(QWidget *control, const QString &text, qreal room, bool focused)
+TextFit FontFitting::apply(QWidget *control, const QString &text, qreal room, bool focused,
+                           qreal inkRoom)
 {
     const QFont natural = QApplication::font(control);
     if (applying_)
         return fit_;
-    if (fitted_ && text == text_ && room == room_ && natural == natural_ && focused == focused_
-        && control->font() == held_)
+    const qreal ratio = control->devicePixelRatioF();
+    if (fitted_ && text == text_ && room == room_ && inkRoom == inkRoom_ && ratio == ratio_
+        && natural == natural_ && focused == focused_ && control->font() == held_)
         return fit_;
     TextFit fit;
+    QFont sized = natural;
     if (!focused) {
-        const int stretch = fittingStretch(natural, text, room);
-        fit = {stretch > 0 ? stretch : narrowestStretch, stretch > 0};
+        if (inkRoom > 0) {
+            const qreal size = inkFittingSize(natural, text, inkRoom, ratio);
+            if (size != (sizedInPixels(natural) ? natural.pixelSize() : natural.pointSizeF())) {
+                fit.size = size;
+                sized = ofSize(natural, size);
+            }
+        }
+        const int stretch = fittingStretch(sized, text, room);
+        fit.stretch = stretch > 0 ? stretch : narrowestStretch;
+        fit.whole = stretch > 0;
     }
-    // A font of which only the stretch is set keeps everything else of the
-    // control's natural font; a font of which nothing is set gives it back.
+    // A font of which only the stretch (and the size) is set keeps everything
+    // else of the control's natural font; a font of which nothing is set gives
+    // it back.
     QFont font;
     if (fit.stretch < 100)
         font.setStretch(fit.stretch);
+    if (fit.size > 0 && sizedInPixels(natural))
+        font.setPixelSize(int(fit.size));
+    else if (fit.size > 0)
+        font.setPointSizeF(fit.size);
     fitted_ = true;
     text_ = text;
     room_ = room;
+    inkRoom_ = inkRoom;
+    ratio_ = ratio;
     natural_ = natural;
     focused_ = focused;
     fit_ = fit;

@@ -80,8 +80,12 @@ void Form::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Menu:
     case Qt::Key_F10: {
-        // The Menu key asks for the context menu; so does Shift+F10. Where the
-        // window system has already asked for it with this key, nothing more.
+        // The Menu key asks for the context menu; so does Shift+F10. Some
+        // window systems (Windows among them) ask for the menu themselves on
+        // this key, with a context-menu request to the window that carries the
+        // key's timestamp, and still deliver the key press; eventFilter notes
+        // that timestamp. A key press with the same timestamp has been
+        // answered, and opening the menu again would open a second one.
         const Qt::KeyboardModifiers asking
             = event->key() == Qt::Key_Menu ? Qt::NoModifier : Qt::ShiftModifier;
         if (event->modifiers() != asking)

@@ -45,15 +45,15 @@ QStringList outputs(const Form1 &form)
     return shown;
 }
 
-// What Run shows for the inputs on screen, worked out afresh from the core;
-// empty when Run fails.
+// What Run shows for the inputs on screen: the section input a Run takes from
+// them, its stresses worked out afresh by the core; empty when Run fails.
 std::optional<QStringList> freshOutputs(const Form1 &form)
 {
     const ScreenInputs screen = form.screenInputs();
-    const std::optional<SectionInput> input = sectionInputFrom(screen);
-    if (!input)
+    const std::optional<CheckedRun> run = checkSection(screen);
+    if (!run)
         return std::nullopt;
-    const std::optional<SectionResult> result = computeSectionStresses(*input, screen.kind);
+    const std::optional<SectionResult> result = computeSectionStresses(run->input, screen.kind);
     if (!result)
         return std::nullopt;
     return QStringList{figureOrOutOfRange(*form.txtysh, formatGeneral(result->ysh)),

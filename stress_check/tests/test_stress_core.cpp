@@ -525,7 +525,7 @@ void StressCoreTest::noCompressiveSteel()
     const std::optional<SectionWorking> working
         = computeSectionWorking(*input, SectionKind::rectangular);
     QVERIFY(working.has_value());
-    COMPARE_EXACT(working->sigmaSPrime, 0.0);
+    COMPARE_EXACT(working->ysgy, 0.0);
 }
 
 // The verdict compares the floored stresses, equality passes, and the one steel
@@ -812,9 +812,9 @@ void StressCoreTest::working()
     QCOMPARE(int(working->axis), axis);
     QCOMPARE(QString::number(working->x, 'g', 6), x);
     QCOMPARE(QString::number(working->I0, 'g', 6), I0);
-    COMPARE_EXACT(floorToThousandths(working->sigmaC).value(), result->ysh);
-    COMPARE_EXACT(floorToThousandths(working->sigmaS).value(), result->ysgl);
-    COMPARE_EXACT(floorToThousandths(working->sigmaSPrime).value(), result->ysgy);
+    COMPARE_EXACT(floorToThousandths(working->ysh).value(), result->ysh);
+    COMPARE_EXACT(floorToThousandths(working->ysgl).value(), result->ysgl);
+    COMPARE_EXACT(floorToThousandths(working->ysgy).value(), result->ysgy);
     QVERIFY(!computeSectionWorking(input, SectionKind::none));
 }
 

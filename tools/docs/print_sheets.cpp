@@ -53,15 +53,9 @@ int main(int argc, char *argv[])
     // Kelvane: the rectangular worked section, 20号 and Ⅱ级.
     const ScreenInputs screen{QStringLiteral("20号"),
                               QStringLiteral("Ⅱ级"),
-                              QStringLiteral("0.6"),
-                              QStringLiteral("0.3"),
-                              QString(),
-                              QString(),
-                              QStringLiteral("20"),
-                              QStringLiteral("5"),
-                              QStringLiteral("4"),
-                              QStringLiteral("4"),
-                              QStringLiteral("100"),
+                              {QStringLiteral("0.6"), QStringLiteral("0.3"), QString(), QString(),
+                               QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("4"),
+                               QStringLiteral("4"), QStringLiteral("100")},
                               SectionKind::rectangular};
     const std::optional<CheckedRun> run = checkSection(screen);
     if (!run)
