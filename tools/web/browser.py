@@ -239,6 +239,14 @@ class Page:
                 raise AssertionError(f"waited {seconds} s for {expression}")
             time.sleep(0.02)
 
+    def becomes(self, expression, seconds=30):
+        """Whether the expression comes true within the time."""
+        try:
+            self.wait_for(expression, seconds)
+            return True
+        except AssertionError:
+            return False
+
     def first_frame(self):
         """Milliseconds from the navigation to the first frame with the
         program's window on the canvas."""
