@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+#include <QSize>
+
 // The desktop's fonts, their default and Qt's Chinese texts are the system's,
 // and the window system places the window.
 void preparePlatform() { }
