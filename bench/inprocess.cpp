@@ -7,6 +7,10 @@
 //   then the repaint of what changed; the same keystroke in the plain window's
 //   fk (an edit and its repaint, nothing computed) for comparison;
 // - one computeSectionStresses call, for each of the three worked sections;
+// - the conversions between decimal text and doubles under every box and
+//   every figure: a typed number read, a figure written as the windows and
+//   the sheets write it, typical values and the tiny ones that need the most
+//   digits;
 // - the calculation sheet: made and put on the clipboard, and the print
 //   preview from the request to the dialog shown with its page drawn; found's
 //   as the window opens, then found's and Kelvane's with a million characters
@@ -18,6 +22,7 @@
 #include "found_window.h"
 #include "plain_window.h"
 #include "section.h"
+#include "text_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +109,59 @@ double sectionNs(const SectionInput &input, SectionKind kind)
         keep(result);
     }
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
+}
+
+// Nanoseconds per call, the median of batches of about 20 ms each.
+template<class Call>
+double callNs(Call call)
+{
+    const auto once = Clock::now();
+    keep(call());
+    const double first = std::chrono::duration<double, std::nano>(Clock::now() - once).count();
+    const int calls = std::clamp(static_cast<int>(20e6 / std::max(first, 1.0)), 1, 1'000'000);
+    std::vector<double> batches;
+    for (int batch = 0; batch < 15; ++batch) {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            keep(call());
+        batches.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count()
+                          / calls);
+    }
+    return median(batches);
+}
+
+void printConversionCosts()
+{
+    struct Read {
+        const char *name;
+        QString text;
+    };
+    const std::array<Read, 3> reads{{
+        {"leadingNumber(\"238.8\")", QStringLiteral("238.8")},
+        {"leadingNumber(\"101000.46607736757\")", QStringLiteral("101000.46607736757")},
+        {"leadingNumber(\"2.35e-308\")", QStringLiteral("2.35e-308")},
+    }};
+    for (const Read &read : reads) {
+        std::printf("%-50s %7.0f ns\n", read.name,
+                    callNs([&] { return leadingNumber(read.text); }));
+    }
+    struct Write {
+        const char *name;
+        double value;
+        int significant;
+    };
+    const std::array<Write, 4> writes{{
+        {"formatSheetNumber(101000.46607736757), shortest", 101000.46607736757, 0},
+        {"formatSheetNumber(0.0035181268, 6 digits)", 0.0035181268, 6},
+        {"formatSheetNumber(2.35e-308), shortest", 2.35e-308, 0},
+        {"formatSheetNumber(2.35e-308, 17 digits)", 2.35e-308, 17},
+    }};
+    for (const Write &write : writes) {
+        std::printf("%-50s %7.0f ns\n", write.name,
+                    callNs([&] { return formatSheetNumber(write.value, write.significant); }));
+    }
+    std::printf("%-50s %7.0f ns\n", "formatGeneral(5817.509)",
+                callNs([] { return formatGeneral(5817.509); }));
 }
 
 // The median milliseconds of putting the window's sheet on the clipboard.
@@ -219,6 +277,8 @@ int main(int argc, char *argv[])
         std::printf("%-50s %5.1f ns            target < 100 ns: %s\n", c.name, call,
                     call < 100 ? "met" : "MISSED");
     }
+
+    printConversionCosts();
 
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -95,7 +95,7 @@ function(add_test_fonts_check set)
   endif()
   add_test(NAME test_fonts_${set}
     COMMAND ${CMAKE_COMMAND} "-DFAMILY=${test_font_${set}_family}" "-DCHINESE_DEFAULT=${leads}"
-      "-DPACKAGE=${test_font_${set}_package}" "-DCACHE=${test_fonts_root}/${set}/cache"
+      "-DPACKAGE=${test_font_${set}_package}"
       -P ${PROJECT_SOURCE_DIR}/cmake/test-fonts/check.cmake)
   set_tests_properties(test_fonts_${set} PROPERTIES
     ENVIRONMENT FONTCONFIG_FILE=${test_fonts_root}/${set}/fonts.conf

@@ -25,6 +25,14 @@ constexpr struct {
     std::string_view gamma0 = "要求一个>10的数！";
 } messages;
 
+// What a box's tool tip and accessible description say where the program
+// takes its text otherwise than it reads; the window itself shows none of it.
+constexpr struct {
+    std::string_view fkCountsAsZero = "不是数值，按 0 计";
+    std::string_view widthTakenAs = "按 %1 m 计算";
+    std::string_view depthBelowD0 = "小于最小埋深 d0";
+} notes;
+
 } // namespace
 
 FoundForm::FoundForm(EndProgram endProgram)
@@ -91,15 +99,32 @@ void FoundForm::showCoefficients(const SoilCoefficients &coefficients)
 void FoundForm::Calculate()
 {
     inputs_.b = limitedWidth(inputs_.b);
-    f->setText(shownDesignValue(designValue(inputs_), *f));
+    const double value = designValue(inputs_);
+    f->setFigure(designValueText(value), shorterFixedForms(value, 1));
+    showNotes();
 }
 
-// Where f leaves the double range, or its figure is too long for the box even
-// narrowed (from 10,000.0 in the wider Latin fonts), f shows the short
-// out-of-range text instead.
-QString shownDesignValue(double value, const TextLine &box)
+// The boxes whose text the figure takes otherwise than it reads say so: fk's
+// text that is no number counts as 0, a width beyond 3 to 6 m counts as the
+// nearer limit, and a depth stored before a change of code may lie below the
+// new code's d0 until the depth is entered again.
+void FoundForm::showNotes()
 {
-    return figureOrOutOfRange(box, std::isfinite(value) ? formatFixed(value, 1) : QString());
+    fk->setNote(isNumericText(fk->text()) ? QString() : utf8(notes.fkCountsAsZero));
+    const QString width = dwidth->text();
+    const double typed = isNumericText(width) ? toNumber(width) : inputs_.b;
+    dwidth->setNote(limitedWidth(typed) == typed
+                        ? QString()
+                        : utf8(notes.widthTakenAs).arg(formatSheetNumber(limitedWidth(typed))));
+    depth->setNote(inputs_.d < inputs_.d0 ? utf8(notes.depthBelowD0) : QString());
+}
+
+// Only a value beyond the double range is out of range: a figure too wide for
+// the box (from 10,000.0 in the wider Latin fonts) keeps its magnitude in a
+// shorter form, the figure itself in the box's tool tip.
+QString designValueText(double value)
+{
+    return std::isfinite(value) ? formatFixed(value, 1) : utf8("超范围");
 }
 
 void FoundForm::Form_Load()
@@ -113,6 +138,7 @@ void FoundForm::Form_Load()
     // Not Calculate, which would limit the stored width to 3 before any input:
     // b stays 2.0 until the first Calculate, and f shows what that would give.
     f->setText(formatFixed(startingDesignValue(), 1));
+    showNotes();
 }
 
 void FoundForm::SelCode_Click()

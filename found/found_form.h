@@ -23,10 +23,11 @@
 
 #include <string_view>
 
-// The text `f` shows for the design value: its figure with one decimal where
-// that shows whole in the box, else a short note that it is out of range (also
-// for a value beyond the double range).
-QString shownDesignValue(double value, const TextLine &box);
+// The text of `f` for the design value: its figure with one decimal in the
+// user's locale, or, for a value beyond the double range, a short note that it
+// is out of range. Where the figure is too wide for the box, the box shows a
+// shorter form of it (TextBox::setFigure).
+QString designValueText(double value);
 
 class FoundForm : public Form, public FoundControls
 {
@@ -60,6 +61,7 @@ private:
     void return_Click();
 
     void Calculate();
+    void showNotes();
     int selectedCode() const;
     int selectedSoilClass() const;
     void showCoefficients(const SoilCoefficients &coefficients);

@@ -10,7 +10,13 @@
 //   rounding of its eight operations of the same sum worked out in extended
 //   precision (each rounding at most half an ulp of a partial result, which is
 //   no larger than the sum of the terms' magnitudes).
-// A ninth byte, when there is one, takes ηb, ηd and d0 from the tables instead.
+// A ninth byte, when there is one, names a code (0 to 3) and a soil class (-3
+// to 12), and the tables are looked up:
+// - a code has a row exactly when it is 1 or 2, a class exactly when it is 1
+//   to 9, and their coefficients exactly when both have, each the row of that
+//   number;
+// - ηb, ηd and d0 then come from those rows; for a code or class that names
+//   none they stay as fuzzed.
 #include "bearing_model.h"
 #include "fuzz_support.h"
 
@@ -26,6 +32,27 @@ QString describe(const BearingInputs &in)
              fuzz::show(in.b), fuzz::show(in.d), fuzz::show(in.d0), fuzz::show(in.fk));
 }
 
+// The coefficients of the class under the code, checked against the tables'
+// rows of those numbers.
+const SoilCoefficients *lookedUp(int code, int soilClass)
+{
+    const DesignCode *codeRow = findDesignCode(code);
+    const SoilClass *classRow = findSoilClass(soilClass);
+    const SoilCoefficients *coefficients = findSoilCoefficients(code, soilClass);
+    const QString which = QStringLiteral("code %1 class %2").arg(code).arg(soilClass);
+    const bool knownCode = code == 1 || code == 2;
+    const bool knownClass = soilClass >= 1 && soilClass <= 9;
+    if (knownCode ? !codeRow || codeRow->code != code : codeRow != nullptr)
+        fuzz::fail("a code has its row exactly when it is 1 or 2", which);
+    if (knownClass ? !classRow || classRow->soilClass != soilClass : classRow != nullptr)
+        fuzz::fail("a class has its row exactly when it is 1 to 9", which);
+    const SoilCoefficients *expected
+        = knownCode && knownClass ? &classRow->byCode[std::size_t(code - 1)] : nullptr;
+    if (coefficients != expected)
+        fuzz::fail("a class has coefficients under a code exactly when both have rows", which);
+    return coefficients;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -35,11 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         *field = fuzz::takeDouble(data, size);
     if (size > 0) {
         const std::uint8_t pick = fuzz::takeByte(data, size);
-        const int code = 1 + pick % 2;
-        const SoilCoefficients *row = findSoilCoefficients(code, 1 + (pick / 2) % 9);
-        in.etaB = row->etaB;
-        in.etaD = row->etaD;
-        in.d0 = findDesignCode(code)->d0;
+        const int code = pick % 4;
+        const int soilClass = pick / 4 % 16 - 3;
+        if (const SoilCoefficients *row = lookedUp(code, soilClass)) {
+            in.etaB = row->etaB;
+            in.etaD = row->etaD;
+            in.d0 = findDesignCode(code)->d0;
+        }
     }
     for (double v : {in.etaB, in.etaD, in.gamma, in.gamma0, in.b, in.d, in.d0, in.fk}) {
         if (!std::isfinite(v))

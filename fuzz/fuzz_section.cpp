@@ -22,7 +22,15 @@
 //   3 m wider than the rib, areas 1–200 cm2, covers 2–10 cm, M 1–2000 kN·m),
 //   and its stresses are checked against the cracked transformed section
 //   worked out here another way: the neutral axis found by bisection where the
-//   first moment of the transformed section vanishes, in extended precision.
+//   first moment of the transformed section vanishes, in extended precision;
+// - sectionFaults among the inputs known to hold a number (two bytes more, a
+//   bit for each input; none known without them) blames only known inputs
+//   the kind uses, each of them blamed as well when all are known;
+// - cubed on each typed value: the cube of |x| = y · 2^k, y in [1, 2), is y³
+//   correctly rounded (checked exactly) and scaled by 2^3k, wherever that is
+//   a normal double or beyond the double range (then infinite), with x's sign.
+#include "cube_rounding.h"
+#include "exact_power.h"
 #include "fuzz_support.h"
 #include "grades.h"
 #include "section.h"
@@ -95,6 +103,56 @@ void checkFloor(double v)
         fuzz::fail("floorToThousandths floors towards minus infinity", where());
     if (const char *broken = brokenStressProperty(*floored))
         fuzz::fail(broken, where());
+}
+
+void checkCube(double x)
+{
+    const double cube = cubed(x);
+    const auto where = [&] { return fuzz::show(x) + QStringLiteral(" → ") + fuzz::show(cube); };
+    if (std::isnan(x)) {
+        if (!std::isnan(cube))
+            fuzz::fail("the cube of nan is nan", where());
+        return;
+    }
+    if (x == 0 || std::isinf(x)) {
+        if (cube != x || std::signbit(cube) != std::signbit(x))
+            fuzz::fail("the cube of 0 or inf is itself", where());
+        return;
+    }
+    if (std::signbit(cube) != std::signbit(x))
+        fuzz::fail("a cube keeps the sign", where());
+    int exponent = 0;
+    const double y = 2 * std::frexp(std::fabs(x), &exponent);
+    const int k = exponent - 1;
+    const double yCube = cubed(y);
+    if (!isCorrectlyRoundedCube(y, yCube))
+        fuzz::fail("a cube is correctly rounded",
+                   fuzz::show(y) + QStringLiteral(" → ") + fuzz::show(yCube));
+    // Scaled by a power of two the rounding stays, but for a subnormal cube,
+    // which has fewer bits.
+    if (3 * k + std::ilogb(yCube) >= std::numeric_limits<double>::min_exponent - 1
+        && std::fabs(cube) != std::ldexp(yCube, 3 * k))
+        fuzz::fail("a cube is correctly rounded, or infinite beyond the double range", where());
+}
+
+// sectionFaults with only some inputs known to hold a number.
+void checkFaultsAmongKnown(const TypedSection &typed, SectionKind kind, std::uint16_t knownBits)
+{
+    BoxFlags known{};
+    for (std::size_t i = 0; i < boxMembers<bool>.size(); ++i)
+        known[SectionBox(i)] = (knownBits >> i) & 1u;
+    constexpr BoxFlags all{true, true, true, true, true, true, true, true, true};
+    const BoxFlags some = sectionFaults(typed, kind, known);
+    const BoxFlags every = sectionFaults(typed, kind, all);
+    const BoxFlags used = usedBoxes(kind);
+    for (std::size_t i = 0; i < boxMembers<bool>.size(); ++i) {
+        const SectionBox box = SectionBox(i);
+        if (some[box] && !(known[box] && used[box]))
+            fuzz::fail("only a known input the kind uses is at fault", QString::number(i));
+        if (some[box] && !every[box])
+            fuzz::fail("an input at fault among some known is at fault among all",
+                       QString::number(i));
+    }
 }
 
 // A value within lo..hi taken from the significand bits of a fuzzed double.
@@ -188,13 +246,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                                : SectionKind::none;
     const bool ordinary = fuzz::takeByte(data, size) % 2 == 1 && concreteRow < concreteGrades.size()
         && kind != SectionKind::none;
+    const std::uint8_t knownLow = fuzz::takeByte(data, size);
+    const std::uint16_t knownBits = std::uint16_t(knownLow | fuzz::takeByte(data, size) << 8);
     if (ordinary)
         makeOrdinary(typed);
 
     const std::initializer_list<double> typedValues{
         typed.h, typed.b, typed.hi, typed.bi, typed.agl, typed.agy, typed.bcl, typed.bcy, typed.mj};
-    for (double v : typedValues)
+    for (double v : typedValues) {
         checkFloor(v);
+        checkCube(v);
+    }
+    checkFaultsAmongKnown(typed, kind, knownBits);
     const auto typedText = [&] {
         return QStringLiteral("h %1 b %2 hi %3 bi %4 agl %5 agy %6 bcl %7 bcy %8 mj %9 kind %10")
             .arg(fuzz::show(typed.h), fuzz::show(typed.b), fuzz::show(typed.hi),

@@ -134,18 +134,12 @@ double cubed(double x)
     if (guard && (sticky || (kept & 1u)))
         ++kept;
     if (normal) {
-        // The double's bits put together: a round up to 2^53 is the next binade.
-        long long exponent = top;
-        if (kept >> digits) {
-            kept >>= 1;
-            ++exponent;
-        }
-        if (exponent > std::numeric_limits<double>::max_exponent - 1)
-            return negative ? -std::numeric_limits<double>::infinity()
-                            : std::numeric_limits<double>::infinity();
-        const std::uint64_t result = (negative ? std::uint64_t(1) << 63 : 0)
-            | (std::uint64_t(exponent + 1023) << 52) | (kept & ((std::uint64_t(1) << 52) - 1));
-        return doubleOf(result);
+        // The double's bits put together: the kept bits, whose leading one is
+        // 2^52, added to the exponent one below; a round up to 2^53 carries
+        // into the next binade (from the largest one into infinity's bits). No
+        // cube of a double rounds up so far, and the sum needs no test for it.
+        const std::uint64_t magnitude = (std::uint64_t(top + 1022) << 52) + kept;
+        return doubleOf((negative ? std::uint64_t(1) << 63 : 0) | magnitude);
     }
     const double magnitude = std::ldexp(double(kept), int(drop + scale));
     return negative ? -magnitude : magnitude;

@@ -123,10 +123,11 @@ void Form1::cmdrun_Click()
     }
     const SectionResult &result = run->result;
     // A stress too long for its box (from absurd inputs) is not shown cut,
-    // which would understate it; the sheet gives it whole.
-    txtysh->setText(figureOrOutOfRange(*txtysh, formatGeneral(result.ysh)));
-    txtysgl->setText(figureOrOutOfRange(*txtysgl, formatGeneral(result.ysgl)));
-    txtysgy->setText(figureOrOutOfRange(*txtysgy, formatGeneral(result.ysgy)));
+    // which would understate it, but in exponent form with the digits that
+    // fit; the box's tool tip and the sheet give it whole.
+    txtysh->setFigure(formatGeneral(result.ysh), shorterGeneralForms(result.ysh));
+    txtysgl->setFigure(formatGeneral(result.ysgl), shorterGeneralForms(result.ysgl));
+    txtysgy->setFigure(formatGeneral(result.ysgy), shorterGeneralForms(result.ysgy));
     txtjg->setText(utf8(result.passed ? texts.passed : texts.failed));
     sheetRun_ = run;
     sheetRunTime_ = QDateTime::currentDateTime();

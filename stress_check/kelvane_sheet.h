@@ -3,9 +3,10 @@
 //
 // The calculation sheet of Kelvane: the sheet of one successful Run, with the
 // grades and their constants, the section as typed and as converted, the
-// cracked section's neutral-axis equation and moment of inertia with the
-// numbers put in, each stress with its formula against its allowable, and the
-// verdict.
+// boxes its section kind left aside that hold a text, the cracked section's
+// neutral-axis equation and moment of inertia with the numbers put in, each
+// stress with its formula against its allowable, and the verdict. The values
+// it derives carry the digits a checker needs to redo each stress from them.
 #pragma once
 
 #include "calculation_sheet.h"

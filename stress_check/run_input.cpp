@@ -34,13 +34,20 @@ Reading readBoxes(const ScreenInputs &screen)
             continue;
         }
         reading.typed[box] = number->value;
-        reading.known[box] = number->found || (rule.mayBeEmpty && text.isEmpty());
-        // A used box says a number: empty, blank or with no number at its start
-        // it says none, and a typing slip must not pass as a section (a text
-        // without a number would read as 0). This departs on purpose from
-        // reading every box as its leading number: the Run fails instead, with
-        // the focus on that box. Only a box that may be empty (the compressive
-        // area and cover, for no compressive steel) may be left empty.
+        reading.known[box]
+            = (number->found && !cutShort(text, *number)) || (rule.mayBeEmpty && text.isEmpty());
+        // A used box says one number: empty, blank or with no number at its
+        // start it says none, and a typing slip must not pass as a section (a
+        // text without a number would read as 0). Nor may a number that a
+        // comma, a blank or another separator cuts while digits follow: "1,000"
+        // would read as 1, "0,6" as 0. This departs on purpose from reading
+        // every box as its leading number: the Run fails instead, with the
+        // focus on that box, and a number cut short counts as unknown, so that
+        // no other box takes the blame for it (a height "0,6" read as 0 would
+        // put the cover above it). A number followed by its unit or a word
+        // ("20cm2", "0.3m") reads as before. Only a box that may be empty (the
+        // compressive area and cover, for no compressive steel) may be left
+        // empty.
         reading.unreadable[box] = used && !reading.known[box];
     }
     return reading;

@@ -105,7 +105,7 @@ using BoxFlags = PerBox<bool>;
 struct SectionBoxRule {
     SectionBox box;
     double SectionInput::*field; // the field it converts to
-    std::string_view typedUnit; // UTF-8, as typed
+    std::string_view typedUnit; // UTF-8, as typed, as a sheet writes it (cm²)
     std::string_view unit; // UTF-8, in the computation
     double divisor; // the field is the typed value / divisor
     // Whether an empty box says "none" and reads 0: the compressive
@@ -136,8 +136,8 @@ inline constexpr auto sectionBoxes = std::to_array<SectionBoxRule>({
     {SectionBox::b,   &SectionInput::b,   "m",    "m",    1,       false,        true,        true},
     {SectionBox::hi,  &SectionInput::hi,  "m",    "m",    1,       false,        false,       true},
     {SectionBox::bi,  &SectionInput::bi,  "m",    "m",    1,       false,        false,       true},
-    {SectionBox::agl, &SectionInput::agl, "cm2",  "m2",   10000,   false,        true,        true},
-    {SectionBox::agy, &SectionInput::agy, "cm2",  "m2",   10000,   true,         true,        false},
+    {SectionBox::agl, &SectionInput::agl, "cm²",  "m²",   10000,   false,        true,        true},
+    {SectionBox::agy, &SectionInput::agy, "cm²",  "m²",   10000,   true,         true,        false},
     {SectionBox::bcl, &SectionInput::bcl, "cm",   "m",    100,     false,        true,        true},
     {SectionBox::bcy, &SectionInput::bcy, "cm",   "m",    100,     true,         true,        false},
     {SectionBox::mj,  &SectionInput::mj,  "kN·m", "kN·m", 1,       false,        true,        true},

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 //
 // The calculation sheets of both programs: the sheets of the worked examples
-// word for word, their HTML form (well-formed, with the same rows), and a sheet
-// printed to a PDF, read back with pdftotext and its fonts checked with
-// pdffonts (Debian's poppler-utils).
+// word for word, their HTML form (well-formed, with the same rows), their
+// working redone by hand from the values they write, and a sheet printed to a
+// PDF, read back with pdftotext and its fonts checked with pdffonts (Debian's
+// poppler-utils).
 #include "calculation_sheet.h"
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
 #include "sheet_actions.h"
+#include "text_helpers.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -18,6 +20,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 
 Q_DECLARE_METATYPE(CalculationSheet)
 
@@ -59,15 +64,17 @@ struct Worked {
     const char *expected;
 };
 
-// The worked examples: found's with the width limited and not, and with what
-// the sheet says where a value used differs from its box; Kelvane's three
-// sections. An empty box of the first T-section's compressive steel is no
-// slip: the T-section does not use it.
+// The worked examples: found's with the width limited and not, with what the
+// sheet says where a value used differs from its box, and an f whose sum's six
+// digits round the other way; Kelvane's three sections, and a rectangle with
+// its compressive bar in the tension zone, no steel grade and a flange box
+// typed. An empty box of the first T-section's compressive steel is no slip:
+// the T-section does not use it; the second's boxes hold texts it lists.
 QList<Worked> workedSheets()
 {
     return {
-        {"found: no class chosen, a depth raised to d0, fk no number",
-         found({0.0, 1.0, 18, 20, 3, 1.5, 1.5, 0}, 2, 0, "2.5", "1.0", "12a"),
+        {"found: no class chosen, fk no number",
+         found({0.0, 1.0, 18, 20, 3, 1.5, 1.5, 0}, 2, 0, "2.5", "1.5", "12a"),
          R"(地基承载力设计值计算书
 
 程序：Bearvane（found），版本 1.0.0
@@ -86,16 +93,16 @@ QList<Worked> workedSheets()
 三、计算参数
   基础宽度 b（输入）           2.5 m
   基础宽度 b（计算）           3 m    宽度修正只计 3～6 m，按 3 m 计
-  基础埋深 d                   1.5 m  所选 1 m 低于最小埋深，按 d0 计
-  基底以下土的重度 γ           18 kN/m3
-  基底以上土的加权平均重度 γ0  20 kN/m3
+  基础埋深 d                   1.5 m
+  基底以下土的重度 γ           18 kN/m³
+  基底以上土的加权平均重度 γ0  20 kN/m³
   地基承载力标准值 fk          0 kPa  “12a”不是数值，按 0 计
 
 四、计算
-  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 0 + 0·18·(3 − 3) + 1·20·(1.5 − 1.5)
-  宽度修正项                   ηb·γ·(b − 3) = 0 kPa
-  深度修正项                   ηd·γ0·(d − d0) = 0 kPa
+  计算式                       f = fk + ηb·γ·(b - 3) + ηd·γ0·(d - d0)
+  代入数值                     f = 0 + 0·18·(3 - 3) + 1·20·(1.5 - 1.5)
+  宽度修正项                   ηb·γ·(b - 3) = 0 kPa
+  深度修正项                   ηd·γ0·(d - d0) = 0 kPa
   修正项之和                   0 + 0 = 0 kPa
   fk + 修正项之和              0 + 0 = 0 kPa
   地基承载力设计值 f           0.0 kPa  保留一位小数
@@ -121,15 +128,15 @@ QList<Worked> workedSheets()
   基础宽度 b（输入）           2 m
   基础宽度 b（计算）           3 m  宽度修正只计 3～6 m，按 3 m 计
   基础埋深 d                   1 m  低于最小埋深 d0（更换规范后未重新输入），深度修正项为负
-  基底以下土的重度 γ           18 kN/m3
-  基底以上土的加权平均重度 γ0  20 kN/m3
+  基底以下土的重度 γ           18 kN/m³
+  基底以上土的加权平均重度 γ0  20 kN/m³
   地基承载力标准值 fk          120 kPa
 
 四、计算
-  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 120 + 0·18·(3 − 3) + 1·20·(1 − 1.5)
-  宽度修正项                   ηb·γ·(b − 3) = 0 kPa
-  深度修正项                   ηd·γ0·(d − d0) = -10 kPa
+  计算式                       f = fk + ηb·γ·(b - 3) + ηd·γ0·(d - d0)
+  代入数值                     f = 120 + 0·18·(3 - 3) + 1·20·(1 - 1.5)
+  宽度修正项                   ηb·γ·(b - 3) = 0 kPa
+  深度修正项                   ηd·γ0·(d - d0) = -10 kPa
   修正项之和                   0 + (-10) = -10 kPa
   fk + 修正项之和              120 + (-10) = 110 kPa
   地基承载力设计值 f           110.0 kPa  保留一位小数
@@ -155,15 +162,15 @@ QList<Worked> workedSheets()
   基础宽度 b（输入）           7 m
   基础宽度 b（计算）           6 m  宽度修正只计 3～6 m，按 6 m 计
   基础埋深 d                   1.2 m
-  基底以下土的重度 γ           19 kN/m3
-  基底以上土的加权平均重度 γ0  18 kN/m3
+  基底以下土的重度 γ           19 kN/m³
+  基底以上土的加权平均重度 γ0  18 kN/m³
   地基承载力标准值 fk          160 kPa
 
 四、计算
-  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 160 + 0.15·19·(6 − 3) + 1.4·18·(1.2 − 0.5)
-  宽度修正项                   ηb·γ·(b − 3) = 8.55 kPa
-  深度修正项                   ηd·γ0·(d − d0) = 17.64 kPa
+  计算式                       f = fk + ηb·γ·(b - 3) + ηd·γ0·(d - d0)
+  代入数值                     f = 160 + 0.15·19·(6 - 3) + 1.4·18·(1.2 - 0.5)
+  宽度修正项                   ηb·γ·(b - 3) = 8.55 kPa
+  深度修正项                   ηd·γ0·(d - d0) = 17.64 kPa
   修正项之和                   8.55 + 17.64 = 26.19 kPa
   fk + 修正项之和              160 + 26.19 = 186.19 kPa
   地基承载力设计值 f           186.2 kPa  保留一位小数
@@ -189,18 +196,52 @@ QList<Worked> workedSheets()
   基础宽度 b（输入）           4 m
   基础宽度 b（计算）           4 m
   基础埋深 d                   2 m
-  基底以下土的重度 γ           18 kN/m3
-  基底以上土的加权平均重度 γ0  20 kN/m3
+  基底以下土的重度 γ           18 kN/m³
+  基底以上土的加权平均重度 γ0  20 kN/m³
   地基承载力标准值 fk          200 kPa
 
 四、计算
-  计算式                       f = fk + ηb·γ·(b − 3) + ηd·γ0·(d − d0)
-  代入数值                     f = 200 + 3.0·18·(4 − 3) + 4.0·20·(2 − 1.5)
-  宽度修正项                   ηb·γ·(b − 3) = 54 kPa
-  深度修正项                   ηd·γ0·(d − d0) = 40 kPa
+  计算式                       f = fk + ηb·γ·(b - 3) + ηd·γ0·(d - d0)
+  代入数值                     f = 200 + 3.0·18·(4 - 3) + 4.0·20·(2 - 1.5)
+  宽度修正项                   ηb·γ·(b - 3) = 54 kPa
+  深度修正项                   ηd·γ0·(d - d0) = 40 kPa
   修正项之和                   54 + 40 = 94 kPa
   fk + 修正项之和              200 + 94 = 294 kPa
   地基承载力设计值 f           294.0 kPa  保留一位小数
+)"},
+        {"found: code 1, class 7, f rounded from the double below 266.45",
+         found(stored(1, 7, 19, 19, 5.5, 2.0, 180), 1, 7, "5.5", "2.0", "180"),
+         R"(地基承载力设计值计算书
+
+程序：Bearvane（found），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、设计规范
+  规范                         《建筑地基基础设计规范GB7-89》
+  公式                         f=fk+ηbγ(b-3)+ηdγ0(d-0.5)
+  最小埋深 d0                  0.5 m
+
+二、基础持力层
+  土类                         e<0.85,Sr≤0.5粉土
+  宽度修正系数 ηb              0.5
+  深度修正系数 ηd              2.2
+
+三、计算参数
+  基础宽度 b（输入）           5.5 m
+  基础宽度 b（计算）           5.5 m
+  基础埋深 d                   2 m
+  基底以下土的重度 γ           19 kN/m³
+  基底以上土的加权平均重度 γ0  19 kN/m³
+  地基承载力标准值 fk          180 kPa
+
+四、计算
+  计算式                       f = fk + ηb·γ·(b - 3) + ηd·γ0·(d - d0)
+  代入数值                     f = 180 + 0.5·19·(5.5 - 3) + 2.2·19·(2 - 0.5)
+  宽度修正项                   ηb·γ·(b - 3) = 23.75 kPa
+  深度修正项                   ηd·γ0·(d - d0) = 62.7 kPa
+  修正项之和                   23.75 + 62.7 = 86.45 kPa
+  fk + 修正项之和              180 + 86.45 = 266.45 kPa
+  地基承载力设计值 f           266.4 kPa  保留一位小数，双精度计算值为 266.44999999999999
 )"},
         {"Kelvane: rectangular, both reinforcements",
          kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
@@ -211,46 +252,48 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号         20号  允许压应力 9000 kPa，模量比 n = 10
-  钢筋等级           Ⅱ级   允许应力 185000 kPa
+  混凝土标号                   20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级                     Ⅱ级   允许应力 185000 kPa
 
 二、截面
-  截面形式           矩形构件
-  构件高度 h         0.6 m
-  构件宽度 b         0.3 m
-  受拉钢筋面积 As    20 cm2 = 0.002 m2
-  受压钢筋面积 A's   5 cm2 = 0.0005 m2
-  受拉保护层厚 a     4 cm = 0.04 m
-  受压保护层厚 a'    4 cm = 0.04 m
-  有效高度 h0        h0 = h − a = 0.6 − 0.04 = 0.56 m
+  截面形式                     矩形构件
+  构件高度 h                   0.6 m
+  构件宽度 b                   0.3 m
+  受拉钢筋面积 As              20 cm² = 0.002 m²
+  受压钢筋面积 A's             5 cm² = 0.0005 m²
+  受拉钢筋合力点至受拉边缘 a   4 cm = 0.04 m
+  受压钢筋合力点至受压边缘 a'  4 cm = 0.04 m
+  有效高度 h0                  h0 = h - a = 0.6 - 0.04 = 0.56 m
 
 三、荷载
-  最大弯矩 M         100 kN·m
+  最大弯矩 M                   100 kN·m
 
 四、开裂换算截面
-  计算假定           不计受拉区混凝土，钢筋按 n·As、n·A's 换算
-  中和轴方程         A·x² + B·x + C = 0
-  系数 A             A = b / 2 = 0.3 / 2 = 0.15
-  系数 B             B = n·A's + n·As = 10·0.0005 + 10·0.002 = 0.025
-  系数 C             C = −n·A's·a' − n·As·h0 = −10·0.0005·0.04 − 10·0.002·0.56 = -0.0114
-  中和轴深度 x       x = (−B + √(B² − 4·A·C)) / (2·A) = 0.204667 m
-  受压区混凝土       b·x³ / 3 = 0.3·0.204667³ / 3 = 0.000857327 m4
-  受压钢筋           n·A's·(x − a')² = 10·0.0005·(0.204667 − 0.04)² = 0.000135577 m4
-  受拉钢筋           n·As·(h0 − x)² = 10·0.002·(0.56 − 0.204667)² = 0.00252522 m4
-  换算截面惯性矩 I0  I0 = 0.000857327 + 0.000135577 + 0.00252522 = 0.00351813 m4
+  中间数值                     h0、系数、x、I0 取 10 位有效数字（末尾的 0 略去），I0 各项取到 I0 的末位
+  计算假定                     不计受拉区混凝土，钢筋按 n·As、n·A's 换算
+  中和轴方程                   A·x² + B·x + C = 0
+  系数 A                       A = b / 2 = 0.3 / 2 = 0.15
+  系数 B                       B = n·A's + n·As = 10·0.0005 + 10·0.002 = 0.025
+  系数 C                       C = -n·A's·a' - n·As·h0 = -10·0.0005·0.04 - 10·0.002·0.56 = -0.0114
+  中和轴深度 x                 x = (-B + √(B² - 4·A·C)) / (2·A) = 0.2046674383 m
+  受压区混凝土                 b·x³ / 3 = 0.3·0.2046674383³ / 3 = 0.000857326526 m⁴
+  受压钢筋                     n·A's·(x - a')² = 10·0.0005·(0.2046674383 - 0.04)² = 0.000135576826 m⁴
+  受拉钢筋                     n·As·(h0 - x)² = 10·0.002·(0.56 - 0.2046674383)² = 0.002525224589 m⁴
+  换算截面惯性矩 I0            I0 = 0.000857326526 + 0.000135576826 + 0.002525224589
+                               = 0.003518127941 m⁴
 
 五、应力验算
-  混凝土应力 σc      σc = M·x / I0 = 100·0.204667 / 0.00351813 = 5817.50981547508 kPa
-                     5817.509 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
-  受拉钢筋应力 σs    σs = n·M·(h0 − x) / I0
-                     = 10·100·(0.56 − 0.204667) / 0.00351813 = 101000.46607736757 kPa
-                     101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa
-  受压钢筋应力 σ's   σ's = n·M·(x − a') / I0
-                     = 10·100·(0.204667 − 0.04) / 0.00351813 = 46805.414995313775 kPa
-                     46805.414 kPa ≤ 185000 kPa   向下取整至 0.001 kPa
+  混凝土应力 σc                σc = M·x / I0 = 100·0.2046674383 / 0.003518127941 = 5817.50981547508 kPa
+                               5817.509 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
+                               = 10·100·(0.56 - 0.2046674383) / 0.003518127941 = 101000.46607736757 kPa
+                               101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa
+  受压钢筋应力 σ's             σ's = n·M·(x - a') / I0
+                               = 10·100·(0.2046674383 - 0.04) / 0.003518127941 = 46805.414995313775 kPa
+                               46805.414 kPa ≤ 185000 kPa   向下取整至 0.001 kPa
 
 六、结论
-  验算结果           通过！  三项应力均不超过允许值
+  验算结果                     通过！  三项应力均不超过允许值
 )"},
         {"Kelvane: rectangular without compressive steel",
          kelvane(SectionKind::rectangular, "50号", "Ⅰ级",
@@ -261,44 +304,101 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号         50号  允许压应力 20000 kPa，模量比 n = 8
-  钢筋等级           Ⅰ级   允许应力 135000 kPa
+  混凝土标号                   50号  允许压应力 20000 kPa，模量比 n = 8
+  钢筋等级                     Ⅰ级   允许应力 135000 kPa
 
 二、截面
-  截面形式           矩形构件
-  构件高度 h         0.6 m
-  构件宽度 b         0.3 m
-  受拉钢筋面积 As    100 cm2 = 0.01 m2
-  受压钢筋面积 A's   0 cm2 = 0 m2  未填，按 0 计
-  受拉保护层厚 a     4 cm = 0.04 m
-  受压保护层厚 a'    0 cm = 0 m    未填，按 0 计
-  有效高度 h0        h0 = h − a = 0.6 − 0.04 = 0.56 m
+  截面形式                     矩形构件
+  构件高度 h                   0.6 m
+  构件宽度 b                   0.3 m
+  受拉钢筋面积 As              100 cm² = 0.01 m²
+  受压钢筋面积 A's             0 cm² = 0 m²  未填，按 0 计
+  受拉钢筋合力点至受拉边缘 a   4 cm = 0.04 m
+  受压钢筋合力点至受压边缘 a'  0 cm = 0 m    未填，按 0 计
+  有效高度 h0                  h0 = h - a = 0.6 - 0.04 = 0.56 m
 
 三、荷载
-  最大弯矩 M         400 kN·m
+  最大弯矩 M                   400 kN·m
 
 四、开裂换算截面
-  计算假定           不计受拉区混凝土，钢筋按 n·As、n·A's 换算
-  中和轴方程         A·x² + B·x + C = 0
-  系数 A             A = b / 2 = 0.3 / 2 = 0.15
-  系数 B             B = n·A's + n·As = 8·0 + 8·0.01 = 0.08
-  系数 C             C = −n·A's·a' − n·As·h0 = −8·0·0 − 8·0.01·0.56 = -0.0448
-  中和轴深度 x       x = (−B + √(B² − 4·A·C)) / (2·A) = 0.341427 m
-  受压区混凝土       b·x³ / 3 = 0.3·0.341427³ / 3 = 0.00398009 m4
-  受压钢筋           n·A's·(x − a')² = 8·0·(0.341427 − 0)² = 0 m4
-  受拉钢筋           n·As·(h0 − x)² = 8·0.01·(0.56 − 0.341427)² = 0.00382194 m4
-  换算截面惯性矩 I0  I0 = 0.00398009 + 0 + 0.00382194 = 0.00780203 m4
+  中间数值                     h0、系数、x、I0 取 9 位有效数字（末尾的 0 略去），I0 各项取到 I0 的末位
+  计算假定                     不计受拉区混凝土，钢筋按 n·As、n·A's 换算
+  中和轴方程                   A·x² + B·x + C = 0
+  系数 A                       A = b / 2 = 0.3 / 2 = 0.15
+  系数 B                       B = n·A's + n·As = 8·0 + 8·0.01 = 0.08
+  系数 C                       C = -n·A's·a' - n·As·h0 = -8·0·0 - 8·0.01·0.56 = -0.0448
+  中和轴深度 x                 x = (-B + √(B² - 4·A·C)) / (2·A) = 0.341426893 m
+  受压区混凝土                 b·x³ / 3 = 0.3·0.341426893³ / 3 = 0.00398009263 m⁴
+  受压钢筋                     n·A's·(x - a')² = 8·0·(0.341426893 - 0)² = 0 m⁴
+  受拉钢筋                     n·As·(h0 - x)² = 8·0.01·(0.56 - 0.341426893)² = 0.00382193623 m⁴
+  换算截面惯性矩 I0            I0 = 0.00398009263 + 0 + 0.00382193623 = 0.00780202886 m⁴
 
 五、应力验算
-  混凝土应力 σc      σc = M·x / I0 = 400·0.341427 / 0.00780203 = 17504.518345426928 kPa
-                     17504.518 kPa ≤ 20000 kPa   向下取整至 0.001 kPa
-  受拉钢筋应力 σs    σs = n·M·(h0 − x) / I0
-                     = 8·400·(0.56 − 0.341427) / 0.00780203 = 89647.69978351478 kPa
-                     89647.699 kPa ≤ 135000 kPa  向下取整至 0.001 kPa
-  受压钢筋应力 σ's   0 kPa ≤ 135000 kPa          未配受压钢筋（A's = 0），σ's 取 0
+  混凝土应力 σc                σc = M·x / I0 = 400·0.341426893 / 0.00780202886 = 17504.518345426928 kPa
+                               17504.518 kPa ≤ 20000 kPa   向下取整至 0.001 kPa
+  受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
+                               = 8·400·(0.56 - 0.341426893) / 0.00780202886 = 89647.69978351478 kPa
+                               89647.699 kPa ≤ 135000 kPa  向下取整至 0.001 kPa
+  受压钢筋应力 σ's             0 kPa ≤ 135000 kPa          未配受压钢筋（A's = 0），σ's 取 0
 
 六、结论
-  验算结果           通过！  三项应力均不超过允许值
+  验算结果                     通过！  三项应力均不超过允许值
+)"},
+        {"Kelvane: rectangular, compressive bar in the tension zone, no steel grade, a flange box "
+         "typed",
+         kelvane(SectionKind::rectangular, "20号", "",
+                 {"0.6", "0.3", "0.12", "", "20", "5", "4", "25", "100"}),
+         R"(施工阶段应力验算计算书
+
+程序：Durvane（Kelvane），版本 1.0.0
+计算时间：2026-12-21 09:30
+
+一、材料
+  混凝土标号                   20号    允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级                     未选择  允许应力按 0 计
+
+二、截面
+  截面形式                     矩形构件
+  构件高度 h                   0.6 m
+  构件宽度 b                   0.3 m
+  受拉钢筋面积 As              20 cm² = 0.002 m²
+  受压钢筋面积 A's             5 cm² = 0.0005 m²
+  受拉钢筋合力点至受拉边缘 a   4 cm = 0.04 m
+  受压钢筋合力点至受压边缘 a'  25 cm = 0.25 m
+  有效高度 h0                  h0 = h - a = 0.6 - 0.04 = 0.56 m
+
+三、荷载
+  最大弯矩 M                   100 kN·m
+
+四、未参与计算的输入
+  翼缘高度 h'f                 “0.12”  矩形构件不用翼缘尺寸
+
+五、开裂换算截面
+  中间数值                     h0、系数、x、I0 取 9 位有效数字（末尾的 0 略去），I0 各项取到 I0 的末位
+  计算假定                     不计受拉区混凝土，钢筋按 n·As、n·A's 换算
+  中和轴方程                   A·x² + B·x + C = 0
+  系数 A                       A = b / 2 = 0.3 / 2 = 0.15
+  系数 B                       B = n·A's + n·As = 10·0.0005 + 10·0.002 = 0.025
+  系数 C                       C = -n·A's·a' - n·As·h0 = -10·0.0005·0.25 - 10·0.002·0.56 = -0.01245
+  中和轴深度 x                 x = (-B + √(B² - 4·A·C)) / (2·A) = 0.21657406 m
+  受压区混凝土                 b·x³ / 3 = 0.3·0.21657406³ / 3 = 0.00101582597 m⁴
+  受压钢筋                     n·A's·(x - a')² = 10·0.0005·(0.21657406 - 0.25)² = 5.58647E-06 m⁴
+  受拉钢筋                     n·As·(h0 - x)² = 10·0.002·(0.56 - 0.21657406)² = 0.00235882753 m⁴
+  换算截面惯性矩 I0            I0 = 0.00101582597 + 5.58647E-06 + 0.00235882753 = 0.00338023997 m⁴
+
+六、应力验算
+  混凝土应力 σc                σc = M·x / I0 = 100·0.21657406 / 0.00338023997 = 6407.061680923762 kPa
+                               6407.061 kPa ≤ 9000 kPa         向下取整至 0.001 kPa
+  受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
+                               = 10·100·(0.56 - 0.21657406) / 0.00338023997 = 101598.09462142596 kPa
+                               101598.094 kPa > 0 kPa          向下取整至 0.001 kPa
+  受压钢筋应力 σ's             σ's = n·M·(x - a') / I0
+                               = 10·100·(0.21657406 - 0.25) / 0.00338023997 = -9888.629365165774 kPa
+                               -9888.63 kPa ≤ 0 kPa            向下取整至 0.001 kPa
+  受压钢筋位置                 a' = 0.25 m > x = 0.21657406 m  受压钢筋位于中和轴以下的受拉区，σ's 为拉应力
+
+七、结论
+  验算结果                     未通过！  有应力超过允许值
 )"},
         {"Kelvane: T-section, axis in the flange, tensile area typed with its unit",
          kelvane(SectionKind::tee, "20号", "Ⅲ级",
@@ -309,45 +409,46 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号            20号  允许压应力 9000 kPa，模量比 n = 10
-  钢筋等级              Ⅲ级   允许应力 210000 kPa
+  混凝土标号                  20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级                    Ⅲ级   允许应力 210000 kPa
 
 二、截面
-  截面形式              T型构件
-  截面高度 h（含翼缘）  0.8 m
-  梁肋宽度 b            0.2 m
-  翼缘高度 h'f          0.15 m
-  翼缘宽度 b'f          1.5 m
-  受拉钢筋面积 As       20 cm2 = 0.002 m2  输入“20cm2”，读作 20
-  受拉保护层厚 a        5 cm = 0.05 m
-  有效高度 h0           h0 = h − a = 0.8 − 0.05 = 0.75 m
+  截面形式                    T型构件
+  截面高度 h（含翼缘）        0.8 m
+  梁肋宽度 b                  0.2 m
+  翼缘高度 h'f                0.15 m
+  翼缘宽度 b'f                1.5 m
+  受拉钢筋面积 As             20 cm² = 0.002 m²  输入“20cm2”，读作 20
+  受拉钢筋合力点至受拉边缘 a  5 cm = 0.05 m
+  有效高度 h0                 h0 = h - a = 0.8 - 0.05 = 0.75 m
 
 三、荷载
-  最大弯矩 M            300 kN·m
+  最大弯矩 M                  300 kN·m
 
 四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
-                        先按受压区宽为翼缘宽度 b'f 求中和轴
-  中和轴方程            A·x² + B·x + C = 0
-  系数 A                A = b'f / 2 = 1.5 / 2 = 0.75
-  系数 B                B = n·As = 10·0.002 = 0.02
-  系数 C                C = −n·As·h0 = −10·0.002·0.75 = -0.015
-  中和轴深度 x          x = (−B + √(B² − 4·A·C)) / (2·A) = 0.128715 m
-                        x ≤ h'f = 0.15 m，中和轴在翼缘内
-  受压区混凝土          b'f·x³ / 3 = 1.5·0.128715³ / 3 = 0.00106625 m4
-  受拉钢筋              n·As·(h0 − x)² = 10·0.002·(0.75 − 0.128715)² = 0.0077199 m4
-  换算截面惯性矩 I0     I0 = 0.00106625 + 0.0077199 = 0.00878615 m4
+  中间数值                    h0、系数、x、I0 取 9 位有效数字（末尾的 0 略去），I0 各项取到 I0 的末位
+  计算假定                    不计受拉区混凝土，受拉钢筋按 n·As 换算
+                              先按受压区宽为翼缘宽度 b'f 求中和轴
+  中和轴方程                  A·x² + B·x + C = 0
+  系数 A                      A = b'f / 2 = 1.5 / 2 = 0.75
+  系数 B                      B = n·As = 10·0.002 = 0.02
+  系数 C                      C = -n·As·h0 = -10·0.002·0.75 = -0.015
+  中和轴深度 x                x = (-B + √(B² - 4·A·C)) / (2·A) = 0.128715172 m
+                              x ≤ h'f = 0.15 m，中和轴在翼缘内
+  受压区混凝土                b'f·x³ / 3 = 1.5·0.128715172³ / 3 = 0.00106625044 m⁴
+  受拉钢筋                    n·As·(h0 - x)² = 10·0.002·(0.75 - 0.128715172)² = 0.00771989676 m⁴
+  换算截面惯性矩 I0           I0 = 0.00106625044 + 0.00771989676 = 0.0087861472 m⁴
 
 五、应力验算
-  混凝土应力 σc         σc = M·x / I0 = 300·0.128715 / 0.00878615 = 4394.935643068692 kPa
-                        4394.935 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
-  受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
-                        = 10·300·(0.75 − 0.128715) / 0.00878615 = 212135.58593983098 kPa
-                        212135.585 kPa > 210000 kPa  向下取整至 0.001 kPa
-  受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+  混凝土应力 σc               σc = M·x / I0 = 300·0.128715172 / 0.0087861472 = 4394.935643068692 kPa
+                              4394.935 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  受拉钢筋应力 σs             σs = n·M·(h0 - x) / I0
+                              = 10·300·(0.75 - 0.128715172) / 0.0087861472 = 212135.58593983098 kPa
+                              212135.585 kPa > 210000 kPa  向下取整至 0.001 kPa
+  受压钢筋应力 σ's            0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
-  验算结果              未通过！  有应力超过允许值
+  验算结果                    未通过！  有应力超过允许值
 )"},
         {"Kelvane: T-section, axis in the web",
          kelvane(SectionKind::tee, "20号", "Ⅲ级",
@@ -358,53 +459,58 @@ QList<Worked> workedSheets()
 计算时间：2026-12-21 09:30
 
 一、材料
-  混凝土标号            20号  允许压应力 9000 kPa，模量比 n = 10
-  钢筋等级              Ⅲ级   允许应力 210000 kPa
+  混凝土标号                   20号  允许压应力 9000 kPa，模量比 n = 10
+  钢筋等级                     Ⅲ级   允许应力 210000 kPa
 
 二、截面
-  截面形式              T型构件
-  截面高度 h（含翼缘）  0.9 m
-  梁肋宽度 b            0.25 m
-  翼缘高度 h'f          0.1 m
-  翼缘宽度 b'f          0.8 m
-  受拉钢筋面积 As       40 cm2 = 0.004 m2
-  受拉保护层厚 a        6 cm = 0.06 m
-  有效高度 h0           h0 = h − a = 0.9 − 0.06 = 0.84 m
+  截面形式                     T型构件
+  截面高度 h（含翼缘）         0.9 m
+  梁肋宽度 b                   0.25 m
+  翼缘高度 h'f                 0.1 m
+  翼缘宽度 b'f                 0.8 m
+  受拉钢筋面积 As              40 cm² = 0.004 m²
+  受拉钢筋合力点至受拉边缘 a   6 cm = 0.06 m
+  有效高度 h0                  h0 = h - a = 0.9 - 0.06 = 0.84 m
 
 三、荷载
-  最大弯矩 M            500 kN·m
+  最大弯矩 M                   500 kN·m
 
-四、开裂换算截面
-  计算假定              不计受拉区混凝土，受拉钢筋按 n·As 换算
-                        先按受压区宽为翼缘宽度 b'f 求中和轴
-  中和轴方程            A·x² + B·x + C = 0
-  系数 A                A = b'f / 2 = 0.8 / 2 = 0.4
-  系数 B                B = n·As = 10·0.004 = 0.04
-  系数 C                C = −n·As·h0 = −10·0.004·0.84 = -0.0336
-  试算 x                x = (−B + √(B² − 4·A·C)) / (2·A) = 0.244109 m
-                        x > h'f = 0.1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x
-  中和轴方程            x² + 2·J·x − K = 0
-  系数 J                J = (n·As + h'f·(b'f − b)) / b
-                        = (10·0.004 + 0.1·(0.8 − 0.25)) / 0.25 = 0.38
-  系数 K                K = (h'f·h'f·(b'f − b) + 2·n·As·h0) / b
-                        = (0.1·0.1·(0.8 − 0.25) + 2·10·0.004·0.84) / 0.25 = 0.2908
-  中和轴深度 x          x = −J + √(J² + K) = 0.279697 m
-  翼缘宽受压区          b'f·x³ / 3 = 0.8·0.279697³ / 3 = 0.00583488 m4
-  扣除翼缘下两侧        (b'f − b)·(x − h'f)³ / 3
-                        = (0.8 − 0.25)·(0.279697 − 0.1)³ / 3 = 0.00106381 m4
-  受拉钢筋              n·As·(h0 − x)² = 10·0.004·(0.84 − 0.279697)² = 0.0125576 m4
-  换算截面惯性矩 I0     I0 = 0.00583488 − 0.00106381 + 0.0125576 = 0.0173287 m4
+四、未参与计算的输入
+  受压钢筋面积 A's             “99”  T型构件不计受压钢筋
+  受压钢筋合力点至受压边缘 a'  “2”   T型构件不计受压钢筋
 
-五、应力验算
-  混凝土应力 σc         σc = M·x / I0 = 500·0.279697 / 0.0173287 = 8070.35965527123 kPa
-                        8070.359 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
-  受拉钢筋应力 σs       σs = n·M·(h0 − x) / I0
-                        = 10·500·(0.84 − 0.279697) / 0.0173287 = 161669.5619639735 kPa
-                        161669.561 kPa ≤ 210000 kPa  向下取整至 0.001 kPa
-  受压钢筋应力 σ's      0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+五、开裂换算截面
+  中间数值                     h0、系数、x、I0 取 10 位有效数字（末尾的 0 略去），I0 各项取到 I0 的末位
+  计算假定                     不计受拉区混凝土，受拉钢筋按 n·As 换算
+                               先按受压区宽为翼缘宽度 b'f 求中和轴
+  中和轴方程                   A·x² + B·x + C = 0
+  系数 A                       A = b'f / 2 = 0.8 / 2 = 0.4
+  系数 B                       B = n·As = 10·0.004 = 0.04
+  系数 C                       C = -n·As·h0 = -10·0.004·0.84 = -0.0336
+  试算 x                       x = (-B + √(B² - 4·A·C)) / (2·A) = 0.2441088234 m
+                               x > h'f = 0.1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x
+  中和轴方程                   x² + 2·J·x - K = 0
+  系数 J                       J = (n·As + h'f·(b'f - b)) / b
+                               = (10·0.004 + 0.1·(0.8 - 0.25)) / 0.25 = 0.38
+  系数 K                       K = (h'f·h'f·(b'f - b) + 2·n·As·h0) / b
+                               = (0.1·0.1·(0.8 - 0.25) + 2·10·0.004·0.84) / 0.25 = 0.2908
+  中和轴深度 x                 x = -J + √(J² + K) = 0.2796969001 m
+  翼缘宽受压区                 b'f·x³ / 3 = 0.8·0.2796969001³ / 3 = 0.00583487681 m⁴
+  扣除翼缘下两侧               (b'f - b)·(x - h'f)³ / 3
+                               = (0.8 - 0.25)·(0.2796969001 - 0.1)³ / 3 = 0.00106380785 m⁴
+  受拉钢筋                     n·As·(h0 - x)² = 10·0.004·(0.84 - 0.2796969001)² = 0.01255758255 m⁴
+  换算截面惯性矩 I0            I0 = 0.00583487681 - 0.00106380785 + 0.01255758255 = 0.01732865151 m⁴
 
-六、结论
-  验算结果              通过！  三项应力均不超过允许值
+六、应力验算
+  混凝土应力 σc                σc = M·x / I0 = 500·0.2796969001 / 0.01732865151 = 8070.35965527123 kPa
+                               8070.359 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
+                               = 10·500·(0.84 - 0.2796969001) / 0.01732865151 = 161669.5619639735 kPa
+                               161669.561 kPa ≤ 210000 kPa  向下取整至 0.001 kPa
+  受压钢筋应力 σ's             0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
+
+七、结论
+  验算结果                     通过！  三项应力均不超过允许值
 )"},
     };
 }
@@ -415,6 +521,169 @@ void addWorkedRows()
     QTest::addColumn<QString>("expected");
     for (const Worked &worked : workedSheets())
         QTest::newRow(worked.name) << worked.sheet << QString::fromUtf8(worked.expected);
+}
+
+CalculationSheet workedSheet(const char *name)
+{
+    for (const Worked &worked : workedSheets()) {
+        if (qstrcmp(worked.name, name) == 0)
+            return worked.sheet;
+    }
+    return {};
+}
+
+// The rows of a sheet's section by its heading; none when it has no such section.
+QList<SheetRow> rowsOf(const CalculationSheet &sheet, const char *heading)
+{
+    for (const SheetSection &section : sheet.sections) {
+        if (section.heading == QString::fromUtf8(heading))
+            return section.rows;
+    }
+    return {};
+}
+
+// The numbers of a text, in order, each with its sign where a '-' stands
+// right before its digits.
+QStringList numbersIn(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("(?<![\\w.])-?[0-9]+(?:\\.[0-9]+)?(?:E[-+][0-9]+)?"));
+    QStringList numbers;
+    for (const QRegularExpressionMatch &match : number.globalMatch(text))
+        numbers << match.captured();
+    return numbers;
+}
+
+double read(const QString &number)
+{
+    return leadingNumber(number).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// A written number as an exact decimal: digits × 10^exponent.
+struct Decimal {
+    qint64 digits;
+    int exponent;
+};
+
+std::optional<Decimal> decimalOf(QString text)
+{
+    int exponent = 0;
+    if (const qsizetype e = text.indexOf(QLatin1Char('E')); e >= 0) {
+        exponent = text.mid(e + 1).toInt();
+        text.truncate(e);
+    }
+    if (const qsizetype point = text.indexOf(QLatin1Char('.')); point >= 0) {
+        exponent -= int(text.size() - point - 1);
+        text.remove(point, 1);
+    }
+    bool ok = false;
+    const qint64 digits = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return Decimal{digits, exponent};
+}
+
+// A value of one item's rows: its row and the rows under it that go on with
+// it ("= …", "≈ …"), joined.
+QString chainOf(const QList<SheetRow> &rows, const QString &item, qsizetype *next = nullptr)
+{
+    qsizetype i = 0;
+    while (i < rows.size() && rows.at(i).item != item)
+        ++i;
+    if (i == rows.size())
+        return {};
+    QString chain = rows.at(i).value;
+    for (++i; i < rows.size() && rows.at(i).item.isEmpty()
+         && (rows.at(i).value.startsWith(QStringLiteral("= "))
+             || rows.at(i).value.startsWith(QString::fromUtf8("≈ ")));
+         ++i)
+        chain += QLatin1Char(' ') + rows.at(i).value;
+    if (next)
+        *next = i;
+    return chain;
+}
+
+// What a checker finds on redoing a Kelvane sheet by hand from the values it
+// writes, empty when all is well: each stress recomputed from the numbers its
+// formula puts in, in the formula's order, and floored, is the stress of its
+// comparison; I0's written terms add up to the written I0 exactly (or the
+// sheet writes "≈" and they differ in its last place); every value stands on
+// a formula line.
+QString redoneByHand(const CalculationSheet &sheet)
+{
+    for (const SheetSection &section : sheet.sections) {
+        for (const SheetRow &row : section.rows) {
+            if (displayWidth(row.value) > formulaLineWidth)
+                return QStringLiteral("a value wider than a formula line: ") + row.value;
+        }
+    }
+    const QList<SheetRow> stresses = rowsOf(sheet, "应力验算");
+    for (const char *item : {"混凝土应力 σc", "受拉钢筋应力 σs", "受压钢筋应力 σ's"}) {
+        qsizetype next = 0;
+        const QStringList parts
+            = chainOf(stresses, QString::fromUtf8(item), &next).split(QStringLiteral(" = "));
+        // σc, its formula, the numbers put in, its value.
+        if (parts.size() < 4)
+            continue; // no formula: a stress of 0
+        // σc = M·x / I0; σs = n·M·(h0 - x) / I0 and σ's = n·M·(x - a') / I0.
+        const QStringList n = numbersIn(parts.at(2));
+        double redone = 0;
+        if (n.size() == 3)
+            redone = (read(n[0]) * read(n[1])) / read(n[2]);
+        else if (n.size() == 5)
+            redone = ((read(n[0]) * read(n[1])) * (read(n[2]) - read(n[3]))) / read(n[4]);
+        else
+            return QStringLiteral("no numbers put in: ") + parts.at(2);
+        const double shown = read(stresses.value(next).value);
+        if (floorToThousandths(redone) != shown)
+            return QStringLiteral("%1 redone from %2 is %3, not %4")
+                .arg(QString::fromUtf8(item), parts.at(2))
+                .arg(redone, 0, 'g', 17)
+                .arg(shown, 0, 'g', 17);
+    }
+
+    const QString I0
+        = chainOf(rowsOf(sheet, "开裂换算截面"), QString::fromUtf8("换算截面惯性矩 I0"));
+    static const QRegularExpression sum(QString::fromUtf8("^I0 = (.*) ([=≈]) (\\S+) m⁴$"));
+    const QRegularExpressionMatch match = sum.match(I0);
+    if (!match.hasMatch())
+        return QStringLiteral("no sum of I0: ") + I0;
+    // The terms and I0 in units of the last place any of them has.
+    QList<Decimal> terms;
+    int sign = 1;
+    for (const QString &token : match.captured(1).split(QLatin1Char(' '))) {
+        if (token == QLatin1String("+") || token == QLatin1String("-")) {
+            sign = token == QLatin1String("+") ? 1 : -1;
+            continue;
+        }
+        std::optional<Decimal> term = decimalOf(token);
+        if (!term)
+            return QStringLiteral("no number in the sum of I0: ") + token;
+        term->digits *= sign;
+        terms << *term;
+    }
+    const std::optional<Decimal> total = decimalOf(match.captured(3));
+    if (!total)
+        return QStringLiteral("no number as I0: ") + match.captured(3);
+    int place = total->exponent;
+    for (const Decimal &term : terms)
+        place = std::min(place, term.exponent);
+    const auto units = [place](Decimal value) {
+        for (; value.exponent > place; --value.exponent)
+            value.digits *= 10;
+        return value.digits;
+    };
+    qint64 added = 0;
+    for (const Decimal &term : terms)
+        added += units(term);
+    const qint64 difference = added - units(*total);
+    // Three terms and I0, each within half a unit of its value: 2 units apart at most.
+    if (match.captured(2) == QLatin1String("=") ? difference != 0
+                                                : difference == 0 || std::abs(difference) > 2)
+        return QStringLiteral("the terms of I0 add up to %1 units of its last place more: ")
+                   .arg(difference)
+            + I0;
+    return {};
 }
 
 // The texts of the table cells of an HTML text, in order; a parse error fails.
@@ -456,6 +725,14 @@ private slots:
     void htmlEscapesValuesAndRemarks();
     void staleSheetSaysSoAtItsHead();
     void foundBeyondTheDoubleRange();
+    void workingRedoesByHand_data();
+    void workingRedoesByHand();
+    void workingRedoesByHandOverASweep();
+    void fRoundsFromItsWrittenDigits();
+    void inputsThatPlayNoPartAreListed_data();
+    void inputsThatPlayNoPartAreListed();
+    void gradeNotChosenOrNotInTheTable_data();
+    void gradeNotChosenOrNotInTheTable();
     void printedSheetReadsBack_data();
     void printedSheetReadsBack();
 };
@@ -625,17 +902,235 @@ void CalculationSheetsTest::foundBeyondTheDoubleRange()
     QVERIFY2(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
     QVERIFY(text.contains(QString::fromUtf8("基础埋深 d                   1E+300 m\n")));
-    QVERIFY(text.contains(QString::fromUtf8("ηd·γ0·(d − d0) = 超出计算范围\n")));
+    QVERIFY(text.contains(QString::fromUtf8("ηd·γ0·(d - d0) = 超出计算范围\n")));
     QVERIFY(text.contains(QString::fromUtf8("地基承载力设计值 f           超出计算范围\n")));
+}
+
+void CalculationSheetsTest::workingRedoesByHand_data()
+{
+    QTest::addColumn<CalculationSheet>("sheet");
+    QTest::addColumn<bool>("termsAddUp");
+    for (const Worked &worked : workedSheets()) {
+        if (QByteArray(worked.name).startsWith("Kelvane"))
+            QTest::newRow(worked.name) << worked.sheet << true;
+    }
+    const QStringList rectangle{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"};
+    // The stresses lie at 0.001 kPa multiples (x = 0.32 exactly, σc 4687.500000000001):
+    // fifteen digits redo them, and at none from there do the terms add up.
+    QTest::newRow("a stress just above a multiple of 0.001 kPa, terms that cannot add up")
+        << kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
+                   {"0.7", "0.25", "", "", "40", "", "6", "3", "100"})
+        << false;
+    QStringList atAllowable = rectangle;
+    atAllowable[8] = QStringLiteral("154.70537");
+    QTest::newRow("σc floored to its allowable")
+        << kelvane(SectionKind::rectangular, "20号", "Ⅱ级", atAllowable) << true;
+    atAllowable[8] = QStringLiteral("183.167472");
+    QTest::newRow("σs floored to its allowable")
+        << kelvane(SectionKind::rectangular, "20号", "Ⅱ级", atAllowable) << true;
+}
+
+// Each stress a checker recomputes from the values the sheet writes floors to
+// the stress the sheet shows; I0's terms add up to I0.
+void CalculationSheetsTest::workingRedoesByHand()
+{
+    QFETCH(CalculationSheet, sheet);
+    QFETCH(bool, termsAddUp);
+    QVERIFY(!sheet.sections.isEmpty());
+    const QString found = redoneByHand(sheet);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    QCOMPARE(!sheetPlainText(sheet).contains(QString::fromUtf8("≈")), termsAddUp);
+}
+
+// The same over sections of every kind and case, their inputs the round
+// figures engineers type.
+void CalculationSheetsTest::workingRedoesByHandOverASweep()
+{
+    int sheets = 0;
+    for (const char *h : {"0.5", "0.8", "1.2"}) {
+        for (const char *b : {"0.2", "0.3"}) {
+            for (const char *agl : {"12.5", "31.4"}) {
+                for (const char *bcl : {"3.5", "6"}) {
+                    for (const char *mj : {"37", "250.5"}) {
+                        QList<QPair<SectionKind, QStringList>> runs;
+                        for (const char *agy : {"", "4", "9.42"}) {
+                            for (const char *bcy : {"3", "25"})
+                                runs.append({SectionKind::rectangular,
+                                             {h, b, "", "", agl, agy, bcl, bcy, mj}});
+                        }
+                        for (const char *bi : {"0.6", "1.2"})
+                            runs.append(
+                                {SectionKind::tee, {h, b, "0.12", bi, agl, "", bcl, "", mj}});
+                        for (const auto &[kind, boxes] : runs) {
+                            const CalculationSheet sheet = kelvane(kind, "20号", "Ⅱ级", boxes);
+                            if (sheet.sections.isEmpty())
+                                continue; // no such section (a cover below the tensile steel)
+                            ++sheets;
+                            const QString found = redoneByHand(sheet);
+                            QVERIFY2(found.isEmpty(),
+                                     qPrintable(boxes.join(QLatin1Char(' ')) + QStringLiteral(": ")
+                                                + found));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(sheets > 300);
+}
+
+// f's one decimal is what a checker gets by rounding by hand the digits the
+// sheet writes of it: the sum's, or, where those do not decide, the remark's.
+void CalculationSheetsTest::fRoundsFromItsWrittenDigits()
+{
+    // Rounded half away from zero, in tenths: the whole number and the first
+    // two decimals of a plain written number.
+    const auto tenths = [](const QString &number) {
+        const QStringList parts = number.split(QLatin1Char('.'));
+        const QString decimals = (parts.value(1) + QStringLiteral("00")).left(2);
+        const qint64 hundredths = parts.at(0).toLongLong() * 100 + decimals.toLongLong();
+        return (hundredths + 5) / 10;
+    };
+    int decided = 0;
+    for (int code : {1, 2}) {
+        for (int soilClass = 1; soilClass <= 9; ++soilClass) {
+            for (double fk : {100.0, 160.0, 180.0}) {
+                for (const char *b : {"3.1", "4.5", "5.5"}) {
+                    for (const char *d : {"0.5", "1.2", "2", "2.9"}) {
+                        for (double gamma : {17.0, 19.0}) {
+                            const CalculationSheet sheet = found(
+                                stored(code, soilClass, gamma, 19, QByteArray(b).toDouble(),
+                                       std::max(QByteArray(d).toDouble(), findDesignCode(code)->d0),
+                                       fk),
+                                code, soilClass, b, d, "100");
+                            const QList<SheetRow> rows = rowsOf(sheet, "计算");
+                            const SheetRow &f = rows.last();
+                            const QString sum = rows.at(rows.size() - 2).value;
+                            const QStringList remark = numbersIn(f.remark);
+                            if (!remark.isEmpty())
+                                ++decided;
+                            const QString written
+                                = remark.isEmpty() ? numbersIn(sum).last() : remark.first();
+                            const qint64 shown = tenths(numbersIn(f.value).first());
+                            QVERIFY2(tenths(written) == shown,
+                                     qPrintable(sum + QStringLiteral("; ") + f.value
+                                                + QStringLiteral(", ") + f.remark));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // 266.45 and its like: the sum's six digits round the other way.
+    QVERIFY(decided > 0);
+}
+
+void CalculationSheetsTest::inputsThatPlayNoPartAreListed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("listed");
+
+    const auto rectangular = int(SectionKind::rectangular);
+    const auto tee = int(SectionKind::tee);
+    QTest::newRow("a rectangle, its flange boxes empty")
+        << rectangular << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}
+        << QStringList{};
+    QTest::newRow("a rectangle, both flange boxes")
+        << rectangular << QStringList{"0.6", "0.3", "0.12", "1.5", "20", "5", "4", "4", "100"}
+        << QStringList{"翼缘高度 h'f  “0.12”  矩形构件不用翼缘尺寸",
+                       "翼缘宽度 b'f  “1.5”  矩形构件不用翼缘尺寸"};
+    QTest::newRow("a rectangle, a flange box holding a blank")
+        << rectangular << QStringList{"0.6", "0.3", "", " ", "20", "5", "4", "4", "100"}
+        << QStringList{"翼缘宽度 b'f  “ ”  矩形构件不用翼缘尺寸"};
+    QTest::newRow("a T-section, its compressive steel empty")
+        << tee << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "", "5", "", "300"}
+        << QStringList{};
+    QTest::newRow("a T-section, its compressive steel typed")
+        << tee << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "5cm2", "5", "x", "300"}
+        << QStringList{"受压钢筋面积 A's  “5cm2”  T型构件不计受压钢筋",
+                       "受压钢筋合力点至受压边缘 a'  “x”  T型构件不计受压钢筋"};
+    QTest::newRow("no section kind: every box that holds a text")
+        << int(SectionKind::none) << QStringList{"0.6", "", "", "", "20", "", "", "", "100"}
+        << QStringList{"构件高度 h  “0.6”  未选择截面形式", "受拉钢筋面积 As  “20”  未选择截面形式",
+                       "最大弯矩 M  “100”  未选择截面形式"};
+}
+
+// The boxes that hold a text the Run did not use, each with its text, under
+// one heading; none when every such box is empty.
+void CalculationSheetsTest::inputsThatPlayNoPartAreListed()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, listed);
+    const CalculationSheet sheet = kelvane(SectionKind(kind), "20号", "Ⅱ级", boxes);
+    QVERIFY(!sheet.sections.isEmpty());
+    QStringList rows;
+    for (const SheetRow &row : rowsOf(sheet, "未参与计算的输入"))
+        rows << row.item + QStringLiteral("  ") + row.value + QStringLiteral("  ") + row.remark;
+    QCOMPARE(rows, listed);
+    int headings = 0;
+    for (const SheetSection &section : sheet.sections)
+        headings += section.heading == QString::fromUtf8("未参与计算的输入") ? 1 : 0;
+    QCOMPARE(headings, listed.isEmpty() ? 0 : 1);
+}
+
+void CalculationSheetsTest::gradeNotChosenOrNotInTheTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("concrete");
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<QStringList>("materials");
+
+    const auto rectangular = int(SectionKind::rectangular);
+    QTest::newRow("no steel grade chosen")
+        << rectangular << "20号"
+        << ""
+        << QStringList{"混凝土标号  20号  允许压应力 9000 kPa，模量比 n = 10",
+                       "钢筋等级  未选择  允许应力按 0 计"};
+    QTest::newRow("a steel grade not in the table")
+        << rectangular << "20号"
+        << "Ⅳ级"
+        << QStringList{"混凝土标号  20号  允许压应力 9000 kPa，模量比 n = 10",
+                       "钢筋等级  “Ⅳ级”  不在等级表中：允许应力按 0 计"};
+    QTest::newRow("neither chosen, no section kind")
+        << int(SectionKind::none) << ""
+        << ""
+        << QStringList{"混凝土标号  未选择  允许压应力与模量比按 0 计",
+                       "钢筋等级  未选择  允许应力按 0 计"};
+    QTest::newRow("a concrete grade not in the table, no section kind")
+        << int(SectionKind::none) << "35号"
+        << "Ⅰ级"
+        << QStringList{"混凝土标号  “35号”  不在标号表中：允许压应力与模量比按 0 计",
+                       "钢筋等级  Ⅰ级  允许应力 135000 kPa"};
+}
+
+// A grade the lists' texts do not name: the sheet says so, and what its
+// allowable counts as, and quotes a text that is no grade.
+void CalculationSheetsTest::gradeNotChosenOrNotInTheTable()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, concrete);
+    QFETCH(QString, steel);
+    QFETCH(QStringList, materials);
+    const CalculationSheet sheet
+        = kelvane(SectionKind(kind), concrete.toUtf8().constData(), steel.toUtf8().constData(),
+                  {"0.6", "0.3", "", "", "20", "5", "4", "4", "100"});
+    QVERIFY(!sheet.sections.isEmpty());
+    QStringList rows;
+    for (const SheetRow &row : rowsOf(sheet, "材料"))
+        rows << row.item + QStringLiteral("  ") + row.value + QStringLiteral("  ") + row.remark;
+    QCOMPARE(rows, materials);
 }
 
 void CalculationSheetsTest::printedSheetReadsBack_data()
 {
     QTest::addColumn<CalculationSheet>("sheet");
-    const QList<Worked> worked = workedSheets();
-    QTest::newRow("found") << worked.at(2).sheet;
-    QTest::newRow("Kelvane, rectangular") << worked.at(4).sheet;
-    QTest::newRow("Kelvane, T-section in the web case") << worked.at(7).sheet;
+    QTest::newRow("found") << workedSheet("found: code 1, class 5, width limited to 6 m");
+    QTest::newRow("Kelvane, rectangular")
+        << workedSheet("Kelvane: rectangular, both reinforcements");
+    QTest::newRow("Kelvane, T-section in the web case")
+        << workedSheet("Kelvane: T-section, axis in the web");
 }
 
 // Printed into a PDF, the sheet reads back with its Chinese and its figures,

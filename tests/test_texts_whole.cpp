@@ -6,17 +6,25 @@
 // list), and after every step each control without the focus shows its text
 // whole in its font, or drawn from its start with an ellipsis and its whole
 // text in its tool tip and accessible value. The texts the programs write
-// themselves (captions, f, the stresses and the verdict) always show whole.
-// Registered under both fonts (C.UTF-8 and zh_CN.UTF-8) and at 1.5x and 2x.
+// themselves (captions, f, the stresses and the verdict) always show whole; a
+// figure too wide for its box in the first of its shorter forms that fits,
+// which keeps its value to its digits.
+// Registered under each CJK font of the tests (tests/CMakeLists.txt), under
+// C.UTF-8, en_US.UTF-8 and zh_CN.UTF-8, at 1x, 1.5x and 2x. With
+// TEXTS_WHOLE_PICTURES=FOLDER each row's last state is saved there as a PNG.
 #include "form1.h"
 #include "form_driver.h"
 #include "found_form.h"
+#include "text_helpers.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -24,6 +32,41 @@ namespace {
 // The controls whose text only the program writes.
 const QStringList foundWritten{"f", "altab", "altad", "CurrFomul", "Company"};
 const QStringList form1Written{"txtysh", "txtysgl", "txtysgy", "txtjg"};
+
+// Why a shorter form a box shows in place of its figure is not the right one:
+// the first of its forms that shows whole, after the figure itself, and the
+// figure's value to the form's own digits (no magnitude lost); empty when it is.
+QString wrongShorterForm(const TextLine &line)
+{
+    const QString &form = line.form();
+    const QString &figure = line.text();
+    if (form == figure)
+        return {};
+    if (line.wouldShowWhole(figure))
+        return QStringLiteral("the figure fits");
+    for (const QString &longer : line.shorterForms()) {
+        if (longer == form)
+            break;
+        if (line.wouldShowWhole(longer))
+            return QStringLiteral("\"%1\" fits").arg(longer);
+    }
+    const QLocale locale;
+    const auto value = [&](QString text) {
+        text.remove(locale.groupSeparator());
+        text.replace(locale.decimalPoint(), QStringLiteral("."));
+        return leadingNumber(text).value_or(0);
+    };
+    const qsizetype exponent = form.indexOf(QLatin1Char('E'));
+    QString mantissa = form.left(exponent < 0 ? form.size() : exponent);
+    mantissa.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    mantissa.remove(QRegularExpression(QStringLiteral("^0+")));
+    const double shown = value(form);
+    const double whole = value(figure);
+    const double halfDigit = 0.5 * std::abs(whole) * std::pow(10.0, 1 - int(mantissa.size()));
+    if (std::abs(shown - whole) > halfDigit * (1 + 1e-9))
+        return QStringLiteral("\"%1\" is not %2").arg(form, figure);
+    return {};
+}
 
 // The written controls among them that do not show whole; a text the user
 // typed into one (`typed`, by control) is the user's.
@@ -42,8 +85,10 @@ QStringList writtenNotWhole(QWidget *window, const QStringList &written,
             faults << name + QStringLiteral(" missing");
         else if ((line && !line->hasFocus() && !line->fit().whole)
                  || (label && !label->fit().whole))
-            faults << name + QStringLiteral(" \"") + (line ? line->text() : label->text())
+            faults << name + QStringLiteral(" \"") + (line ? line->form() : label->text())
                     + QStringLiteral("\" cut");
+        else if (const QString why = line ? wrongShorterForm(*line) : QString(); !why.isEmpty())
+            faults << name + QStringLiteral(": ") + why;
     }
     return faults;
 }
@@ -61,8 +106,10 @@ private slots:
 };
 
 // A step: "type NAME TEXT" (click into the control, type over its text),
-// "tab N" (N presses of Tab, the controls checked after each), "backtab N",
-// "click NAME", "pick NAME INDEX" (by mouse from the list).
+// "paste NAME COUNT" (click into it and paste a number of COUNT characters
+// over its text: 1, a point and zeros), "tab N" (N presses of Tab, the
+// controls checked after each), "backtab N", "click NAME", "pick NAME INDEX"
+// (by mouse from the list).
 void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
 {
     QTest::addColumn<QString>("program");
@@ -98,6 +145,7 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
            "tab 13"});
     found("the code's text typed over",
           {"type SelCode 《建筑地基基础设计规范GB7-89》》》》》》", "tab 13"});
+    found("5,000 characters pasted into γ", {"paste unitr 5000", "tab 13"});
 
     const QStringList tee{"click opttx",    "type cbohnt 20号", "type cbogj Ⅲ级", "type txtagl 20",
                           "type txtbcl 5",  "type txth 0.8",    "type txtb 0.2",  "type txthi 0.15",
@@ -117,6 +165,7 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked_data()
           {"pick cbohnt 5", "pick cbogj 3", "tab 1", "type cbohnt 50号50号50号50号", "tab 1",
            "type cbogj ⅡⅡⅡⅡ级级级", "tab 20"});
     form1("a long text in a result box", {"type txtysgl 0.123456789012345", "tab 20"});
+    form1("5,000 characters pasted into the moment", {"paste txtmj 5000", "tab 20"});
 }
 
 void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
@@ -169,6 +218,14 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
             const QString text = words.mid(2).join(QLatin1Char(' '));
             QVERIFY2(user.type(control, text), qPrintable(step));
             typed.insert(words[1], text);
+        } else if (words[0] == QLatin1String("paste")) {
+            const qsizetype count = words.value(2).toLongLong();
+            QGuiApplication::clipboard()->setText(QStringLiteral("1.")
+                                                  + QString(count - 2, QLatin1Char('0')));
+            user.click(control);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            typed.insert(words[1], QGuiApplication::clipboard()->text());
         } else if (words[0] == QLatin1String("click")) {
             user.click(control);
         } else if (words[0] == QLatin1String("pick")) {
@@ -180,6 +237,14 @@ void TextsWholeTest::everyStepShowsTextsWholeOrMarked()
         failure = check(step);
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // To look at the windows in the tests' fonts: with TEXTS_WHOLE_PICTURES
+    // set to a folder, each row's last state is saved there.
+    if (const QString folder = qEnvironmentVariable("TEXTS_WHOLE_PICTURES"); !folder.isEmpty()) {
+        QString name = QString::fromUtf8(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.,-]+")), QStringLiteral("_"));
+        QVERIFY(window->grab().save(folder + QLatin1Char('/') + program + QLatin1Char('-') + name
+                                    + QStringLiteral(".png")));
+    }
 }
 
 // The credit line is lower than the font's line: its text's ink lies within

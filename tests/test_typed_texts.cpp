@@ -8,6 +8,7 @@
 #include "calculation_sheet.h"
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
+#include "text_helpers.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -25,13 +26,23 @@ QString millionCharacters()
 const QString forgedConclusion
     = QStringLiteral("100\n\n六、结论\n  验算结果           未通过！  有应力超过允许值");
 
-CalculationSheet kelvaneWith(const QString &concrete, const QString &height, const QString &moment)
+// The texts of a rectangular Run that a case replaces: the steel grade's (no
+// grade of the table makes no fault), the height's, a flange box's (which a
+// rectangle does not use) and the moment's.
+struct KelvaneTexts {
+    QString steel = QStringLiteral("Ⅱ级");
+    QString height = QStringLiteral("0.6");
+    QString flange = QStringLiteral("0.1");
+    QString moment = QStringLiteral("100");
+};
+
+CalculationSheet kelvaneWith(const KelvaneTexts &texts)
 {
-    const ScreenInputs screen{concrete,
-                              QStringLiteral("Ⅱ级"),
-                              {height, QStringLiteral("0.3"), QStringLiteral("0.1"),
+    const ScreenInputs screen{QStringLiteral("20号"),
+                              texts.steel,
+                              {texts.height, QStringLiteral("0.3"), texts.flange,
                                QStringLiteral("1.5"), QStringLiteral("20"), QStringLiteral("5"),
-                               QStringLiteral("4"), QStringLiteral("4"), moment},
+                               QStringLiteral("4"), QStringLiteral("4"), texts.moment},
                               SectionKind::rectangular};
     const std::optional<CheckedRun> run = checkSection(screen);
     return run ? kelvaneSheet(*run, made, screen) : CalculationSheet{};
@@ -64,6 +75,11 @@ QStringList itemColumn(const QString &plain)
     for (const QString &line : plain.split(QLatin1Char('\n')))
         items << line.left(14);
     return items;
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
 }
 
 } // namespace
@@ -141,24 +157,27 @@ void TypedTextsTest::typedTextsLeaveTheSheetAsItIs_data()
     QTest::newRow("HTML") << QStringLiteral("1<b>x</b></td></tr><tr><td>&amp;");
 }
 
-// Kelvane's height and moment boxes and found's fk: the sheet has the lines and
-// the rows it has with a harmless text, and the typed text in one remark,
-// between quotes, at most quotedLength characters and an ellipsis. (A grade
-// list's text that is no grade makes no sheet: the Run fails.)
+// Kelvane's height and moment boxes, its steel grade, a box its section kind
+// does not use, and found's fk: the sheet has the lines and the rows it has
+// with a harmless text that reads as the same number, and the typed text in
+// one remark or value, between quotes, at most quotedLength characters and an
+// ellipsis. (The concrete grade's text that is no grade makes no sheet: the
+// Run fails.)
 void TypedTextsTest::typedTextsLeaveTheSheetAsItIs()
 {
     QFETCH(QString, typed);
-    const QString harmless = QStringLiteral("1x");
-    const QString grade = QStringLiteral("20号");
+    const std::optional<LeadingNumber> read = readLeadingNumber(typed);
+    QVERIFY(read && read->found);
+    const QString harmless = typed.left(read->end) + QStringLiteral("x");
     struct Case {
         CalculationSheet harmless;
         CalculationSheet typed;
     };
     const QList<Case> cases{
-        {kelvaneWith(grade, QStringLiteral("0.6"), harmless),
-         kelvaneWith(grade, QStringLiteral("0.6"), typed)},
-        {kelvaneWith(grade, harmless, QStringLiteral("100")),
-         kelvaneWith(grade, typed, QStringLiteral("100"))},
+        {kelvaneWith({.moment = harmless}), kelvaneWith({.moment = typed})},
+        {kelvaneWith({.height = harmless}), kelvaneWith({.height = typed})},
+        {kelvaneWith({.steel = harmless}), kelvaneWith({.steel = typed})},
+        {kelvaneWith({.flange = harmless}), kelvaneWith({.flange = typed})},
         {foundWithFk(harmless), foundWithFk(typed)},
     };
     for (const Case &c : cases) {
@@ -169,7 +188,9 @@ void TypedTextsTest::typedTextsLeaveTheSheetAsItIs()
         QVERIFY(!passesOnControls(html));
         QCOMPARE(itemColumn(plain), itemColumn(sheetPlainText(c.harmless)));
         QCOMPARE(html.count(QLatin1Char('<')), sheetHtml(c.harmless).count(QLatin1Char('<')));
-        QVERIFY2(plain.size() < sheetPlainText(c.harmless).size() + 2 * quotedLength,
+        // The blanks that align the columns to a longer value aside.
+        QVERIFY2(withoutBlanks(plain).size()
+                     < withoutBlanks(sheetPlainText(c.harmless)).size() + 2 * quotedLength,
                  qPrintable(plain.left(2000)));
         QVERIFY(plain.contains(QStringLiteral("“") + quotedInput(typed) + QStringLiteral("”")));
     }

@@ -6,9 +6,11 @@
 # found), then fails, naming the package, unless fontconfig finds the set's CJK
 # font, and unless the default font of a Chinese and of a non-Chinese locale
 # are those the file makes them (CHINESE_DEFAULT, DejaVu Sans).
-#   cmake -DFAMILY=... -DCHINESE_DEFAULT=... -DPACKAGE=... -DCACHE=dir -P check.cmake
+#   cmake -DFAMILY=... -DCHINESE_DEFAULT=... -DPACKAGE=... -P check.cmake
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE ${CACHE})
+# Forced, the cache is written again whatever its time stamps say; fontconfig
+# replaces a cache file whole, so that checks run side by side (several ctest
+# runs at once) and the tests reading it meanwhile see one cache or the other.
 execute_process(COMMAND fc-cache --force RESULT_VARIABLE status ERROR_VARIABLE error)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "fc-cache (Debian's fontconfig) failed: ${status} ${error}")

@@ -10,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,6 +53,25 @@ TextLine::TextLine(QWidget *parent, QWidget *owner)
 {
     // Code sets the text of a list's field through QLineEdit itself.
     connect(this, &QLineEdit::textChanged, this, &TextLine::refit);
+    // What the user types is no figure of the program's.
+    connect(this, &QLineEdit::textEdited, this, [this] { setShorterForms({}); });
+}
+
+void TextLine::setNote(const QString &note)
+{
+    if (note == note_)
+        return;
+    note_ = note;
+    owner_->setAccessibleDescription(note);
+    refit();
+}
+
+void TextLine::setShorterForms(const QStringList &forms)
+{
+    if (forms == forms_)
+        return;
+    forms_ = forms;
+    refit();
 }
 
 qreal TextLine::innerWidth() const
@@ -71,18 +89,9 @@ bool TextLine::wouldShowWhole(const QString &text) const
     return fittingStretch(QApplication::font(this), text, innerWidth()) > 0;
 }
 
-QString figureOrOutOfRange(const TextLine &line, const QString &figure)
-{
-    // A platform without fonts (Qt's offscreen platform on Windows) measures
-    // no text; there a figure is written as it is.
-    static const bool measured = !QFontDatabase::families().isEmpty();
-    const bool shows = !measured || line.wouldShowWhole(figure);
-    return !figure.isEmpty() && shows ? figure : utf8("超范围");
-}
-
 QString TextLine::shownText() const
 {
-    return fit().whole ? text() : ::shownText(font(), text(), innerWidth());
+    return fit().whole ? form_ : ::shownText(font(), form_, innerWidth());
 }
 
 void TextLine::refit()
@@ -99,8 +108,22 @@ void TextLine::refit()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                                .marginsRemoved(textMargins())
                                .height();
-    const TextFit fit = fitting_.apply(this, text(), innerWidth(), focused, lineHeight);
-    owner_->setToolTip(fit.whole ? QString() : text());
+    // A figure too wide for the line shows the first of its shorter forms
+    // that fits, or the shortest, cut, where none does.
+    form_ = text();
+    if (!focused && !forms_.isEmpty() && !wouldShowWhole(form_)) {
+        const auto fits = std::find_if(forms_.cbegin(), forms_.cend(), [this](const QString &form) {
+            return wouldShowWhole(form);
+        });
+        form_ = fits != forms_.cend() ? *fits : forms_.last();
+    }
+    const TextFit fit = fitting_.apply(this, form_, innerWidth(), focused, lineHeight);
+    QStringList tip;
+    if (!fit.whole || form_ != text())
+        tip << text();
+    if (!note_.isEmpty())
+        tip << note_;
+    owner_->setToolTip(tip.join(QLatin1Char('\n')));
     update();
 }
 
@@ -184,7 +207,16 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &text)
 {
-    QLineEdit::setText(text);
+    setFigure(text, {});
+}
+
+void TextBox::setFigure(const QString &figure, const QStringList &shorter)
+{
+    // The forms first: the new text is fitted with them.
+    if (figure != text())
+        setShorterForms({});
+    QLineEdit::setText(figure);
+    setShorterForms(shorter);
     setCursorPosition(0);
 }
 
@@ -466,11 +498,11 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
     case Qt::Key_Down:
     case Qt::Key_Right:
-        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            event->ignore();
-            return;
-        }
-        break;
+        // All of them, with Ctrl or Alt too, which move nothing there: Qt's own
+        // radio button would take those and switch to whatever option lies in
+        // the arrow's direction.
+        event->ignore();
+        return;
     default:
         break;
     }

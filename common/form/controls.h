@@ -21,9 +21,13 @@
 // field of a text box and of a list. Without the focus it shows its text from
 // its start, narrowed where it is wider than its room (fitting.h); where even
 // the narrowest stretch does not fit, cut with an ellipsis, and the tool tip of
-// the control it belongs to carries the whole text. Its text's ink lies within
-// the line also where the line is lower than the font's line height. With the
-// focus it is an ordinary edit field in the natural font.
+// the control it belongs to carries the whole text. A figure the program
+// writes may come with shorter forms of its value (TextBox::setFigure): where
+// the figure does not fit, the line shows the first of them that does, and its
+// tool tip carries the figure, which stays its text (what a screen reader
+// reads, what is copied). Its text's ink lies within the line also where the
+// line is lower than the font's line height. With the focus it is an ordinary
+// edit field in the natural font.
 class TextLine : public QLineEdit
 {
     Q_OBJECT
@@ -39,8 +43,18 @@ public:
     // How the line shows its text now, and the text as it draws it.
     const TextFit &fit() const { return fitting_.fit(); }
     QString shownText() const;
+    // What the line shows without the focus: its text, or one of the shorter
+    // forms of its figure; and those forms, longest first.
+    const QString &form() const { return form_; }
+    const QStringList &shorterForms() const { return forms_; }
+    // A note on how the program takes the text (empty for none): the tool tip
+    // of the control the line belongs to says it, after the whole text where
+    // that does not show, and so does its accessible description.
+    void setNote(const QString &note);
 
 protected:
+    void setShorterForms(const QStringList &forms);
+
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -52,12 +66,10 @@ private:
 
     QWidget *owner_;
     FontFitting fitting_;
+    QStringList forms_;
+    QString form_;
+    QString note_;
 };
-
-// The figure where the line shows it whole without the focus, else "超范围"
-// (also for an empty figure, a value beyond the double range): a figure the
-// program writes is never shown cut, where a cut number would misread.
-QString figureOrOutOfRange(const TextLine &line, const QString &figure);
 
 // A single-line text box (a TextLine of its own). Its context menu is the
 // standard one of a line edit, then the window's own actions.
@@ -70,6 +82,10 @@ public:
 
     // Shows the text from its start.
     void setText(const QString &text);
+    // Shows a figure the program writes from its start, or where it does not
+    // fit, the first of its shorter forms that does (text_helpers.h); typing
+    // into the box, or a text set, drops the forms.
+    void setFigure(const QString &figure, const QStringList &shorter);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -163,6 +179,8 @@ public:
     void showPopup() override;
 
     TextLine *textLine() const { return line_; }
+    // A note on how the program takes the text (TextLine::setNote).
+    void setNote(const QString &note) { line_->setNote(note); }
 
 signals:
     void click();

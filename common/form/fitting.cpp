@@ -17,8 +17,30 @@ qreal widthAt(const QFont &font, int stretch, const QString &text)
     return QFontMetricsF(narrowed).horizontalAdvance(text);
 }
 
-int fittingStretch(const QFont &font, const QString &text, qreal room)
+namespace {
+
+// The start of a text that decides how it shows in a room: all of a short
+// text; of a long one (a pasted megabyte), a start that is wider than twice
+// the room even at the narrowest stretch, for nothing after it can show.
+// Measuring all of such a text would lay out every character of it, for each
+// stretch tried and for each paint; its start is found in a few measurements.
+QString decidingStart(const QFont &font, const QString &text, qreal room)
 {
+    for (qsizetype length = 256; length < text.size(); length *= 4) {
+        // A pair of surrogates stays whole.
+        const QString start
+            = text.left(text.at(length - 1).isHighSurrogate() ? length + 1 : length);
+        if (widthAt(font, narrowestStretch, start) > 2 * room)
+            return start;
+    }
+    return text;
+}
+
+} // namespace
+
+int fittingStretch(const QFont &font, const QString &whole, qreal room)
+{
+    const QString text = decidingStart(font, whole, room);
     const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
     if (natural <= room)
         return 100;
@@ -73,8 +95,9 @@ qreal inkFittingSize(const QFont &font, const QString &text, qreal height, qreal
     return size + step;
 }
 
-QString shownText(const QFont &font, const QString &text, qreal room)
+QString shownText(const QFont &font, const QString &whole, qreal room)
 {
+    const QString text = decidingStart(font, whole, room);
     const QFontMetricsF metrics(font);
     if (metrics.horizontalAdvance(text) <= room)
         return text;

@@ -55,6 +55,30 @@ void Form::showEvent(QShowEvent *event)
     }
 }
 
+#ifndef Q_OS_WASM
+namespace {
+
+// The states in which a window fills more than its own size.
+constexpr Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+#endif
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // In the browser there is no window manager: Qt lays the window out on
+    // the page's canvas (at its top left, filling it), and that stays.
+#ifndef Q_OS_WASM
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & filling))
+        return;
+    // Once the change is done: the window manager sees the window's answer
+    // after its own request.
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~filling); }, Qt::QueuedConnection);
+#endif
+}
+
 bool Form::focusNextPrevChild(bool next)
 {
     focusRules_->focusNext(next);

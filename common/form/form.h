@@ -45,6 +45,11 @@ protected:
     void endProgram() { endProgram_(); }
 
     void showEvent(QShowEvent *event) override;
+    // Neither window maximises, nor fills the screen: a window manager that
+    // offers it whatever the window asks (openbox maximises a sizable window
+    // on a double click on its title bar) gets the window back at its size.
+    // The browser's page, which Qt fills with the window, keeps it so.
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -56,10 +56,40 @@ namespace {
 // for a window that stays at the position (0, 0).
 bool waitForActive(QWidget *window)
 {
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, stateTimeout);
 }
 
 } // namespace
+
+bool clickListEntry(QAbstractItemView *list, int row)
+{
+    const QModelIndex entry = list->model()->index(row, 0);
+    QWidget *popup = list->window();
+    const QPoint at = list->viewport()->mapTo(popup, list->visualRect(entry).center());
+    // The list takes a release for the end of the click that opened it until
+    // the pointer has moved away from that click (or the double-click time has
+    // passed): the move onto the entry, as a user's hand makes it, ends that,
+    // whatever the time.
+    QTest::mouseMove(popup->windowHandle(), at);
+    if (!QTest::qWaitFor([&] { return list->currentIndex() == entry; }, stateTimeout))
+        return false;
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, stateTimeout);
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget *modal)> answer)
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, answer = std::move(answer)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll_.stop();
+        answered_ = true;
+        answer(modal);
+    });
+    poll_.start();
+}
 
 void FormDriver::waitUntilActive() const
 {
@@ -107,14 +137,9 @@ bool FormDriver::pickByMouse(ComboBox *box, int index) const
 {
     clickListArrow(box);
     QAbstractItemView *list = box->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, stateTimeout))
         return false;
-    // A release within the double-click time after the list opened counts as
-    // the end of the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-    return QTest::qWaitFor([list] { return !list->isVisible(); });
+    return clickListEntry(list, index);
 }
 
 void FormDriver::pickByKeyboard(ComboBox *box, int index) const
@@ -237,11 +262,29 @@ QStringList textsNotShownWhole(QWidget *window)
 
 namespace {
 
+// The whole text (`whole`) in the control's tool tip (its first line: a note
+// may follow) and accessible value; why not, else empty.
+QString wholeNotKept(const QWidget *owner, const QString &whole)
+{
+    const QString tip = owner->toolTip();
+    if (tip != whole && !tip.startsWith(whole + QLatin1Char('\n')))
+        return QStringLiteral("tool tip \"%1\"").arg(owner->toolTip());
+    if (qobject_cast<const QLabel *>(owner))
+        return {};
+    const QAccessibleInterface *accessible
+        = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(owner));
+    const QString value = accessible ? accessible->text(QAccessible::Value) : QString();
+    if (value != whole)
+        return QStringLiteral("accessible value \"%1\"").arg(value);
+    return {};
+}
+
 // Why a text wider than its room is not marked as cut; empty when it is. The
 // text is drawn in the font of `drawn`; `owner` is the control the user sees,
-// which carries the tool tip and the accessible value (a list for its field).
+// which carries the tool tip and the accessible value (a list for its field):
+// the whole text, `whole` (the figure of which `text` is a shorter form).
 QString unmarked(const QWidget *drawn, const QWidget *owner, const TextFit &fit,
-                 const QString &shown, const QString &text, qreal room)
+                 const QString &shown, const QString &text, const QString &whole, qreal room)
 {
     const QChar ellipsis(0x2026);
     if (fit.whole)
@@ -252,16 +295,7 @@ QString unmarked(const QWidget *drawn, const QWidget *owner, const TextFit &fit,
         return QStringLiteral("drawn as \"%1\"").arg(shown);
     if (widthOf(drawn, shown) > room)
         return QStringLiteral("its start too wide");
-    if (owner->toolTip() != text)
-        return QStringLiteral("tool tip \"%1\"").arg(owner->toolTip());
-    if (qobject_cast<const QLabel *>(owner))
-        return {};
-    const QAccessibleInterface *accessible
-        = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(owner));
-    const QString value = accessible ? accessible->text(QAccessible::Value) : QString();
-    if (value != text)
-        return QStringLiteral("accessible value \"%1\"").arg(value);
-    return {};
+    return wholeNotKept(owner, whole);
 }
 
 } // namespace
@@ -275,21 +309,31 @@ QStringList textsNeitherWholeNorMarked(QWidget *window)
             || control->hasFocus())
             continue;
         const auto check = [&](const QWidget *drawn, const TextFit &fit, const QString &shown,
-                               const QString &text, qreal room) {
+                               const QString &text, const QString &whole, qreal room) {
             const qreal width = widthOf(drawn, text);
             if (width <= room)
                 return;
-            const QString why = unmarked(drawn, control, fit, shown, text, room);
+            const QString why = unmarked(drawn, control, fit, shown, text, whole, room);
             if (!why.isEmpty())
                 faults << fault(control, text, width, room) + QStringLiteral(", ") + why;
         };
-        if (auto *line = qobject_cast<TextLine *>(control)) {
-            check(line, line->fit(), line->shownText(), line->text(),
+        // A line showing a shorter form of its figure keeps the figure itself
+        // in its tool tip and accessible value.
+        const auto checkLine = [&](const TextLine *line) {
+            if (line->form() != line->text()) {
+                const QString why = wholeNotKept(control, line->text());
+                if (!why.isEmpty())
+                    faults << control->objectName() + QStringLiteral(" \"") + line->form()
+                            + QStringLiteral("\" for \"") + line->text() + QStringLiteral("\", ")
+                            + why;
+            }
+            check(line, line->fit(), line->shownText(), line->form(), line->text(),
                   lineEditRoom(line).width() - 1);
+        };
+        if (auto *line = qobject_cast<TextLine *>(control)) {
+            checkLine(line);
         } else if (auto *list = qobject_cast<ComboBox *>(control)) {
-            const TextLine *field = list->textLine();
-            check(field, field->fit(), field->shownText(), field->text(),
-                  lineEditRoom(field).width() - 1);
+            checkLine(list->textLine());
         } else if (auto *label = qobject_cast<Label *>(control)) {
             const auto [left, right] = uncoveredSpan(label);
             const qreal start = label->x() + label->contentsRect().left();
@@ -297,7 +341,8 @@ QStringList textsNeitherWholeNorMarked(QWidget *window)
                 faults << fault(label, label->text(), 0, right - start)
                         + QStringLiteral(", covered");
             else
-                check(label, label->fit(), label->shownText(), label->text(), right - start);
+                check(label, label->fit(), label->shownText(), label->text(), label->text(),
+                      right - start);
         }
     }
     return faults;

@@ -10,10 +10,12 @@
 #include "controls.h"
 #include "message.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSizeF>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -30,8 +32,34 @@ struct MessageRecorder {
     }};
 };
 
+// How long a test waits for a state it needs (a window active, a list or a
+// dialog shown, a pick done) before it gives up: far beyond what any of them
+// takes on a machine busy with other work, for a wait ends as soon as the
+// state is there.
+inline constexpr int stateTimeout = 30'000;
+
 // A left click at `at` in `target` (its centre by default), sent to the window.
 void clickThroughWindow(QWidget *form, QWidget *target, QPoint at = {});
+
+// Clicks the entry of an open list as a user does: the pointer moves onto the
+// entry, the list highlights it, and the click picks it. False when the entry
+// was not highlighted or the list stayed open.
+bool clickListEntry(QAbstractItemView *list, int row);
+
+// Meets the next modal window that opens (a message box, a print preview)
+// from inside its own event loop once it is shown, and gives it to `answer`,
+// which closes it. It waits for the window, however long the machine takes to
+// show it, for as long as it lives.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(QWidget *modal)> answer);
+    bool answered() const { return answered_; }
+
+private:
+    QTimer poll_;
+    bool answered_ = false;
+};
 
 // Types the text key by key into the target, a whole character a key: ASCII as
 // its key, anything else (Chinese, full-width digits, an emoji) as the text of
@@ -71,7 +99,9 @@ QStringList textsNotShownWhole(QWidget *window);
 // A text shows whole when it is no wider, in the control's font, than its room;
 // it is marked when it is drawn at the narrowest stretch as a start of the text
 // and an ellipsis within the room, and the control's tool tip and accessible
-// value are the whole text.
+// value are the whole text. A box showing a shorter form of its figure is
+// measured with that form, and its tool tip and accessible value must be the
+// figure.
 QStringList textsNeitherWholeNorMarked(QWidget *window);
 
 // Passes when the list is empty, and tells what it holds when not.
@@ -117,7 +147,8 @@ T *controlNamed(QWidget *form, const char *name, int index = -1)
 // A user at the form: every action goes where a user's would, the clicks
 // through the window, the keys to the control that has the focus. Each action
 // starts when the form is the active window, as a user's does (a menu or a
-// message box that just closed gives the activation back a little later).
+// message box that just closed gives the activation back a little later), and
+// each wait is for a state, never for a time.
 class FormDriver
 {
 public:
@@ -134,8 +165,8 @@ public:
     bool type(QWidget *box, const QString &text) const;
     // The same through an input method: the text composed, then committed.
     bool compose(QWidget *box, const QString &text) const;
-    // Opens the list by its arrow and clicks the entry. False when the list did
-    // not open and close again.
+    // Opens the list by its arrow and clicks the entry (clickListEntry). False
+    // when the list did not open, or the entry was not picked.
     bool pickByMouse(ComboBox *box, int index) const;
     // Clicks into the box, empties its text and goes Down from no entry to the
     // entry.
@@ -162,7 +193,7 @@ public:
         form_ = std::make_unique<F>([this] { ++ended; });
         form_->show();
         user = FormDriver(form_.get());
-        return QTest::qWaitForWindowActive(form_.get());
+        return QTest::qWaitForWindowActive(form_.get(), stateTimeout);
     }
     void close() { form_.reset(); }
 

@@ -56,17 +56,22 @@ struct UserEvent {
     // Null when the event edited nothing by hand (a click, a pick from a list).
     QWidget *keysTo = nullptr;
     bool tab = false; // Tab or Shift+Tab
+    // The control the event went to: the one under the pointer for a click or
+    // a right click through the window (a box that lies over a label, not the
+    // label), the focused one for keys and compositions; the window where no
+    // control is.
+    QWidget *receiver = nullptr;
 };
 
 class RandomUser : public QObject
 {
 public:
-    // The user of `form`; the same seed gives the same events. The user comes
-    // back to the favourite controls (a Run button, a list) more often than to
-    // others.
-    RandomUser(QWidget *form, quint64 seed, QList<QWidget *> favourites = {})
+    // The user of `form`, whose choices come from `random`: the same generator
+    // gives the same events. The user comes back to the favourite controls (a
+    // Run button, a list) more often than to others.
+    RandomUser(QWidget *form, const QRandomGenerator &random, QList<QWidget *> favourites = {})
         : form_(form)
-        , random_(seed)
+        , random_(random)
         , favourites_(std::move(favourites))
     {
         QCoreApplication::instance()->installEventFilter(this);
@@ -241,10 +246,11 @@ private:
         if (replace)
             QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         type(target, text);
-        return {
-            QStringLiteral("type%1 \"%2\" into %3")
-                .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target)),
-            target};
+        return {.what = QStringLiteral("type%1 \"%2\" into %3")
+                            .arg(replace ? QStringLiteral(" over") : QString(), text.left(40),
+                                 nameOf(target)),
+                .keysTo = target,
+                .receiver = target};
     }
 
     // A text composed through an input method: shown as a preedit at the end of
@@ -271,11 +277,13 @@ private:
             composition_ = text;
         else
             commitComposition(target, text);
-        return {QStringLiteral("compose%1 \"%2\" in %3%4")
-                    .arg(replace ? QStringLiteral(" over") : QString(), text.left(40),
-                         nameOf(target),
-                         leaveOpen ? QStringLiteral(", left open") : QStringLiteral(", committed")),
-                target};
+        return {
+            .what
+            = QStringLiteral("compose%1 \"%2\" in %3%4")
+                  .arg(replace ? QStringLiteral(" over") : QString(), text.left(40), nameOf(target),
+                       leaveOpen ? QStringLiteral(", left open") : QStringLiteral(", committed")),
+            .keysTo = target,
+            .receiver = target};
     }
 
     // With a composition open the user moves on, by Tab or Shift+Tab or a click:
@@ -301,10 +309,16 @@ private:
         QWidget *target = focused();
         if (below(2)) {
             QTest::keyClick(target, Qt::Key_Tab);
-            return {QStringLiteral("Tab from %1").arg(nameOf(target)), target, true};
+            return {.what = QStringLiteral("Tab from %1").arg(nameOf(target)),
+                    .keysTo = target,
+                    .tab = true,
+                    .receiver = target};
         }
         QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
-        return {QStringLiteral("Shift+Tab from %1").arg(nameOf(target)), target, true};
+        return {.what = QStringLiteral("Shift+Tab from %1").arg(nameOf(target)),
+                .keysTo = target,
+                .tab = true,
+                .receiver = target};
     }
 
     UserEvent otherKey()
@@ -327,7 +341,9 @@ private:
         QWidget *target = focused();
         const auto &[key, name] = keys.at(below(int(keys.size())));
         QTest::keyClick(target, key);
-        return {QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(target)), target};
+        return {.what = QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(target)),
+                .keysTo = target,
+                .receiver = target};
     }
 
     // The innermost named control at a point of the window (a list's line
@@ -361,11 +377,12 @@ private:
             QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval + 1;
             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, inWindow);
         }
-        return {QStringLiteral("%1 on %2 at %3,%4")
-                    .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"),
-                         nameOf(target))
-                    .arg(at.x())
-                    .arg(at.y())};
+        return {.what = QStringLiteral("%1 on %2 at %3,%4")
+                            .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"),
+                                 nameOf(target))
+                            .arg(at.x())
+                            .arg(at.y()),
+                .receiver = controlAt(inWindow)};
     }
 
     // A click on a favourite control; on a combo box, on its list arrow.
@@ -374,10 +391,11 @@ private:
         QWidget *target = favourites_.at(below(int(favourites_.size())));
         if (qobject_cast<ComboBox *>(target)) {
             clickThroughWindow(form_, target, QPoint(target->width() - 4, target->height() / 2));
-            return {QStringLiteral("list arrow of %1").arg(nameOf(target))};
+            return {.what = QStringLiteral("list arrow of %1").arg(nameOf(target)),
+                    .receiver = target};
         }
         clickThroughWindow(form_, target);
-        return {QStringLiteral("click on %1").arg(nameOf(target))};
+        return {.what = QStringLiteral("click on %1").arg(nameOf(target)), .receiver = target};
     }
 
     ComboBox *randomCombo()
@@ -393,7 +411,7 @@ private:
     {
         ComboBox *box = randomCombo();
         clickThroughWindow(form_, box, QPoint(box->width() - 4, box->height() / 2));
-        return {QStringLiteral("list arrow of %1").arg(nameOf(box))};
+        return {.what = QStringLiteral("list arrow of %1").arg(nameOf(box)), .receiver = box};
     }
 
     UserEvent pickByKeyboard()
@@ -401,13 +419,16 @@ private:
         QWidget *target = focused();
         if (below(2)) {
             QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier);
-            return {QStringLiteral("Alt+Down on %1").arg(nameOf(target))};
+            return {.what = QStringLiteral("Alt+Down on %1").arg(nameOf(target)),
+                    .receiver = target};
         }
         const bool up = below(2);
         QTest::keyClick(target, up ? Qt::Key_Up : Qt::Key_Down);
-        return {QStringLiteral("%1 on %2")
-                    .arg(up ? QStringLiteral("Up") : QStringLiteral("Down"), nameOf(target)),
-                target};
+        return {.what
+                = QStringLiteral("%1 on %2")
+                      .arg(up ? QStringLiteral("Up") : QStringLiteral("Down"), nameOf(target)),
+                .keysTo = target,
+                .receiver = target};
     }
 
     // A context menu: a right click on any control through the window, or the
@@ -422,13 +443,15 @@ private:
             const QPoint inWindow = target->mapTo(form_, at);
             // The menu is that of the control under the pointer: a box inside a
             // frame, not the frame.
-            menuOf_ = controlAt(inWindow);
+            QWidget *receiver = controlAt(inWindow);
+            menuOf_ = receiver;
             QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, inWindow);
             menuOf_ = nullptr;
-            return {QStringLiteral("right click on %1 at %2,%3")
-                        .arg(nameOf(target))
-                        .arg(at.x())
-                        .arg(at.y())};
+            return {.what = QStringLiteral("right click on %1 at %2,%3")
+                                .arg(nameOf(target))
+                                .arg(at.x())
+                                .arg(at.y()),
+                    .receiver = receiver};
         }
         QWidget *target = focused();
         menuOf_ = target;
@@ -437,23 +460,26 @@ private:
         else
             QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
         menuOf_ = nullptr;
-        return {QStringLiteral("%1 on %2")
-                    .arg(how == 1 ? QStringLiteral("Menu key") : QStringLiteral("Shift+F10"),
-                         nameOf(target))};
+        return {.what
+                = QStringLiteral("%1 on %2")
+                      .arg(how == 1 ? QStringLiteral("Menu key") : QStringLiteral("Shift+F10"),
+                           nameOf(target)),
+                .receiver = target};
     }
 
     UserEvent copySheet()
     {
         QWidget *target = focused();
         QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        return {QStringLiteral("Ctrl+Shift+C on %1").arg(nameOf(target))};
+        return {.what = QStringLiteral("Ctrl+Shift+C on %1").arg(nameOf(target)),
+                .receiver = target};
     }
 
     UserEvent previewSheet()
     {
         QWidget *target = focused();
         QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
-        return {QStringLiteral("Ctrl+P on %1").arg(nameOf(target))};
+        return {.what = QStringLiteral("Ctrl+P on %1").arg(nameOf(target)), .receiver = target};
     }
 
     // Met once each: a context menu, a print preview, a message box, open in
@@ -568,11 +594,7 @@ private:
                         list->visualRect(list->model()->index(row, 0)).center()))
                     shown << row;
             const int row = shown.at(below(int(shown.size())));
-            // Until a timer of the double-click time has fired after the list
-            // opened, a release counts as the end of the opening click.
-            QTest::qWait(QApplication::doubleClickInterval() + 20);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(row, 0)).center());
+            clickListEntry(list, row);
             what = QStringLiteral(", click on entry %1").arg(row);
             break;
         }

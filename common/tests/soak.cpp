@@ -4,6 +4,7 @@
 #include "soak.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLocale>
 #include <QStyleHints>
@@ -12,6 +13,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -37,6 +39,14 @@ void withoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, con
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
         return;
     qtTestHandler(type, context, text);
+}
+
+// The generator of a row's events: its seed, all 64 bits of it, and its
+// stream.
+QRandomGenerator eventsOf(const SoakRow &row)
+{
+    std::seed_seq sequence{quint32(row.seed), quint32(row.seed >> 32), row.stream};
+    return QRandomGenerator(sequence);
 }
 
 } // namespace
@@ -90,7 +100,7 @@ SoakRow startSoakRow()
     QFETCH(QString, locale);
     QFETCH(quint64, seed);
     QFETCH(bool, realMessages);
-    SoakRow row{locale, soakSetting("SOAK_SEED", seed),
+    SoakRow row{locale, soakSetting("SOAK_SEED", seed), quint32(seed),
                 int(soakSetting("SOAK_EVENTS", quint64(defaultSoakEvents))), realMessages};
     QLocale::setDefault(QLocale(row.locale));
     return row;
@@ -100,10 +110,13 @@ Soak::Soak(QWidget *form, const SoakRow &row, const char *program, QList<QWidget
     : form_(form)
     , row_(row)
     , program_(program)
-    , user_(form, row.seed, std::move(favourites))
+    , user_(form, eventsOf(row), std::move(favourites))
 {
     if (!row.realMessages)
         recorder_.emplace();
+    // A row starts from an empty clipboard, as it does when it runs alone: what
+    // an earlier row copied would enable a box menu's paste entry.
+    QGuiApplication::clipboard()->clear();
 }
 
 UserEvent Soak::act()

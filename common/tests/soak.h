@@ -42,7 +42,8 @@ void prepareSoakEnvironment();
     }
 
 // The soak test of a program derives from this and adds its test function
-// randomEvents, which runs once for each row: a locale with a seed of its own.
+// randomEvents, which runs once for each row: a locale with a seed and a stream
+// of its own.
 class SoakTest : public QObject
 {
     Q_OBJECT
@@ -57,11 +58,14 @@ private slots:
 };
 
 // What the current row runs: its locale (set as the default locale, so that the
-// form created next reads and writes numbers in it), its seed, the number of
-// events, and whether the messages go to the real message boxes.
+// form created next reads and writes numbers in it), its seed (SOAK_SEED, else
+// the row's own), the row's stream, the number of events, and whether the
+// messages go to the real message boxes. The events come from the seed and the
+// stream together, so that each row has events of its own under one seed.
 struct SoakRow {
     QString locale;
     quint64 seed = 0;
+    quint32 stream = 0;
     int events = 0;
     bool realMessages = false;
 };

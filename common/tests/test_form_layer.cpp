@@ -100,6 +100,8 @@ private slots:
     void cleanup();
 
     void firstTabStopHasFocusWhenShown();
+    void windowNeitherMaximisesNorFillsTheScreen_data();
+    void windowNeitherMaximisesNorFillsTheScreen();
     void tabCycleSkipsHiddenAndUnselectedOptions_data();
     void tabCycleSkipsHiddenAndUnselectedOptions();
     void cancelledValidateKeepsFocus_data();
@@ -158,6 +160,24 @@ void FormLayerTest::cleanup()
 void FormLayerTest::firstTabStopHasFocusWhenShown()
 {
     QCOMPARE(QApplication::focusWidget(), form->first);
+}
+
+// Whatever asks for it (a window manager that offers maximising to every
+// sizable window), the window comes back at its size.
+void FormLayerTest::windowNeitherMaximisesNorFillsTheScreen_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void FormLayerTest::windowNeitherMaximisesNorFillsTheScreen()
+{
+    QFETCH(Qt::WindowState, state);
+    const QRect before = form->geometry();
+    form->setWindowState(state);
+    QTRY_COMPARE(form->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form->geometry(), before);
 }
 
 void FormLayerTest::tabCycleSkipsHiddenAndUnselectedOptions_data()
@@ -428,11 +448,7 @@ void FormLayerTest::comboMousePickInList()
     clickThroughWindow(form, combo, QPoint(combo->width() - 5, combo->height() / 2));
     QAbstractItemView *list = combo->view();
     QTRY_VERIFY(list->isVisible());
-    // A release within the double-click time after opening belongs to the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(1, 0)).center());
-    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(clickListEntry(list, 1));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(combo->listIndex(), 1);
     QCOMPARE(combo->text(), QStringLiteral("20"));
@@ -523,6 +539,17 @@ void FormLayerTest::optionSelectedByFocusAndArrows()
     QVERIFY(b->isChecked());
     QCOMPARE(clicksA.count(), 2);
     QCOMPARE(clicksB.count(), 3);
+
+    // With Ctrl or Alt an arrow switches nothing, whichever way it points.
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(b, key, modifier);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QVERIFY(b->isChecked());
+        }
+    }
+    QCOMPARE(clicksA.count(), 2);
+    QCOMPARE(clicksB.count(), 3);
 }
 
 // An input method commits its open composition when the focus moves; Validate
@@ -562,15 +589,16 @@ void FormLayerTest::openCompositionIsValidatedWhenLeaving()
     QCOMPARE(buttonClicks.count(), 0);
 }
 
-// The stretch found is the largest of all from 99 down to 70 whose width fits,
-// as measuring every one of them tells.
+// The stretch found is the largest of all from 100 down to 70 whose width
+// fits, as measuring every one of them tells: a text exactly as wide as its
+// room is drawn at 100.
 void FormLayerTest::fittingStretchIsTheLargestThatFits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("share"); // of the natural width: the room
     const QStringList texts{"1,020.0", " 101000.466", "b(m)", "受拉保护层厚(cm)", "最大弯距(KN.m)"};
     for (const QString &text : texts) {
-        for (const qreal share : {0.97, 0.93, 0.9, 0.85, 0.78, 0.72, 0.6}) {
+        for (const qreal share : {1.0, 0.97, 0.93, 0.9, 0.85, 0.78, 0.72, 0.6}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(text).arg(share)))
                 << text << share;
         }
@@ -584,7 +612,7 @@ void FormLayerTest::fittingStretchIsTheLargestThatFits()
     const QFont font = QApplication::font();
     const qreal room = QFontMetricsF(font).horizontalAdvance(text) * share;
     int largest = 0;
-    for (int stretch = 99; stretch >= narrowestStretch && largest == 0; --stretch) {
+    for (int stretch = 100; stretch >= narrowestStretch && largest == 0; --stretch) {
         if (widthAt(font, stretch, text) <= room)
             largest = stretch;
     }

@@ -28,8 +28,16 @@ private slots:
     void formatFixedFollowsLocale();
     void formatGeneralWrites_data();
     void formatGeneralWrites();
+    void cutShortTellsANumberFromItsUnit_data();
+    void cutShortTellsANumberFromItsUnit();
+    void shorterFormsKeepTheMagnitude_data();
+    void shorterFormsKeepTheMagnitude();
     void formatSheetNumberWrites_data();
     void formatSheetNumberWrites();
+    void formatSheetNumberAtRoundsAtAPlace_data();
+    void formatSheetNumberAtRoundsAtAPlace();
+    void decimalExponentOfTheExactValue_data();
+    void decimalExponentOfTheExactValue();
     void nonFiniteValuesHaveATextOfTheirOwn_data();
     void nonFiniteValuesHaveATextOfTheirOwn();
 };
@@ -89,6 +97,9 @@ void TextHelpersTest::numericText_data()
     QTest::newRow("de_DE: 10.000, 10 in the plain form") << "de_DE" << "10.000" << false << 0.0;
     QTest::newRow("de_DE: 9.999, 9.999 in the plain form") << "de_DE" << "9.999" << false << 0.0;
     QTest::newRow("de_DE: a point that is no group, read plain") << "de_DE" << "10.5" << true << 10.5;
+    // A decimal point that is no ASCII character (U+066B, which Qt reads as the
+    // point of 1.5) makes no number either.
+    QTest::newRow("ar_SA: the Arabic decimal point") << "ar_SA" << "1\u066b5" << false << 0.0;
     // clang-format on
 }
 
@@ -144,6 +155,14 @@ void TextHelpersTest::leadingNumberReads_data()
     QTest::newRow("tiny exponent beyond any int") << "1e-99999999999999999999" << true << 0.0;
     QTest::newRow("long zero fraction then digits")
         << "0.000000000000000000001e-300" << true << 1e-321;
+    // A number's digits and its exponent may each lie far beyond the double
+    // range when together they do not.
+    QTest::newRow("1200 zeros after the point, then an exponent of 1201")
+        << QLatin1String("0.") + QString(1200, QLatin1Char('0')) + QLatin1String("25e1201") << true
+        << 2.5;
+    QTest::newRow("25 and 1200 zeros, then an exponent of -1200")
+        << QLatin1String("25") + QString(1200, QLatin1Char('0')) + QLatin1String("e-1200") << true
+        << 25.0;
 
     // The exact reading's hard cases: a number halfway between two doubles
     // rounds to the even one, and any digit past the halfway point, however
@@ -310,6 +329,98 @@ void TextHelpersTest::formatGeneralWrites()
     }
 }
 
+// A number that separators cut while digits follow is cut short; one followed
+// by its unit or a word is not.
+void TextHelpersTest::cutShortTellsANumberFromItsUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("a comma between digits") << "1,000" << true;
+    QTest::newRow("a decimal comma") << "0,6" << true;
+    QTest::newRow("a blank between digits") << "1 000" << true;
+    QTest::newRow("blanks and a comma") << "12 , 5" << true;
+    QTest::newRow("a second point") << "4.5.1" << true;
+    QTest::newRow("a slash") << "1/2" << true;
+    QTest::newRow("a full-width comma") << QString::fromUtf8("1，000") << true;
+    QTest::newRow("an ideographic space") << QString::fromUtf8("1　000") << true;
+    QTest::newRow("full-width digits after a comma") << QString::fromUtf8("1,０００") << true;
+    QTest::newRow("a comma, then the unit") << "1,000kN" << true;
+    QTest::newRow("a unit with a digit") << "20cm2" << false;
+    QTest::newRow("a unit") << "0.3m" << false;
+    QTest::newRow("a blank, then the unit") << "5 cm" << false;
+    QTest::newRow("a unit, then a comma and digits") << "100kN,5" << false;
+    QTest::newRow("a trailing blank") << "100 " << false;
+    QTest::newRow("a trailing comma") << "100," << false;
+    QTest::newRow("an exponent read whole") << "1e3" << false;
+    QTest::newRow("no number") << ",5" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TextHelpersTest::cutShortTellsANumberFromItsUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    const std::optional<LeadingNumber> number = readLeadingNumber(text);
+    QVERIFY(number);
+    QCOMPARE(cutShort(text, *number), cut);
+}
+
+// The forms a box shows in place of a figure too wide for it, longest first:
+// f without its grouping, then the exponent form with fewer and fewer digits,
+// each correctly rounded and shorter than the one before.
+void TextHelpersTest::shorterFormsKeepTheMagnitude_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("fixed"); // formatFixed(value, 1), else formatGeneral
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QStringList>("forms");
+
+    QTest::newRow("f 100,000.0: without grouping, then 1E+05")
+        << "zh_CN" << true << 100000.0 << QStringList{"100000.0", "1E+05"};
+    QTest::newRow("f 1,234,567.8")
+        << "zh_CN" << true << 1234567.8 << QStringList{"1234567.8", "1.23E+06", "1.2E+06", "1E+06"};
+    QTest::newRow("f 1,020.0") << "zh_CN" << true << 1020.0 << QStringList{"1020.0", "1E+03"};
+    QTest::newRow("f -99,979.0: the minus kept")
+        << "en_US" << true << -99979.0 << QStringList{"-99979.0", "-1E+05"};
+    QTest::newRow("f in the C locale, ungrouped already: the exponent forms")
+        << "C" << true << 1515006.991 << QStringList{"1.52E+06", "1.5E+06", "2E+06"};
+    QTest::newRow("f in de_DE: its decimal comma")
+        << "de_DE" << true << 1234567.8 << QStringList{"1234567,8", "1,23E+06", "1,2E+06", "1E+06"};
+    QTest::newRow("f beyond the double range has none")
+        << "zh_CN" << true << std::numeric_limits<double>::infinity() << QStringList{};
+    QTest::newRow("σs 1515006.991: the blank kept, rounded in its digits")
+        << "C" << false << 1515006.991
+        << QStringList{" 1.515E+06", " 1.52E+06", " 1.5E+06", " 2E+06"};
+    QTest::newRow("σ in de_DE: '.' as formatGeneral writes it")
+        << "de_DE" << false << -101000466.077
+        << QStringList{"-1.010005E+08", "-1.01E+08", "-1E+08"};
+    QTest::newRow("σ 6.35980146735454E+201: one digit fewer each, trailing zeros dropped")
+        << "zh_CN" << false << 6.35980146735454e201 << QStringList{" 6.3598014673545E+201",
+                                                                   " 6.359801467355E+201",
+                                                                   " 6.35980146735E+201",
+                                                                   " 6.3598014674E+201",
+                                                                   " 6.359801467E+201",
+                                                                   " 6.35980147E+201",
+                                                                   " 6.3598015E+201",
+                                                                   " 6.359801E+201",
+                                                                   " 6.3598E+201",
+                                                                   " 6.36E+201",
+                                                                   " 6.4E+201",
+                                                                   " 6E+201"};
+    QTest::newRow("σ 0 needs none") << "C" << false << 0.0 << QStringList{};
+}
+
+void TextHelpersTest::shorterFormsKeepTheMagnitude()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, fixed);
+    QFETCH(double, value);
+    QFETCH(QStringList, forms);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(fixed ? shorterFixedForms(value, 1) : shorterGeneralForms(value), forms);
+}
+
 void TextHelpersTest::formatSheetNumberWrites_data()
 {
     QTest::addColumn<double>("value");
@@ -328,6 +439,7 @@ void TextHelpersTest::formatSheetNumberWrites_data()
     QTest::newRow("six digits, trailing zeros dropped") << 8.549999999999999 << 6 << "8.55";
     QTest::newRow("rounded up to the next power of ten") << 9.9999996 << 6 << "10";
     QTest::newRow("1E-4 still plain") << 0.0001 << 0 << "0.0001";
+    QTest::newRow("5E-05, below 1E-4, in exponent form") << 0.00005 << 0 << "5E-05";
     QTest::newRow("below 1E-4 in exponent form") << 6.41729e-06 << 6 << "6.41729E-06";
     QTest::newRow("tiny negative") << -1.5e-20 << 0 << "-1.5E-20";
     QTest::newRow("below 1E+15 plain") << 123456789012345.0 << 0 << "123456789012345";
@@ -358,6 +470,63 @@ void TextHelpersTest::formatSheetNumberWrites()
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         QCOMPARE(formatSheetNumber(value, significant), expected);
     }
+}
+
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("lastPlace");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a term of I0 to I0's last place") << 0.000135577103937 << -8 << "0.00013558";
+    QTest::newRow("as many digits as the place gives") << 123.456 << -2 << "123.46";
+    QTest::newRow("a place above the first digit") << 123.456 << 1 << "120";
+    QTest::newRow("negative") << -0.00251 << -3 << "-0.003";
+    QTest::newRow("trailing zeros dropped") << 0.25 << -3 << "0.25";
+    QTest::newRow("rounded up to the next power of ten") << 9.96 << -1 << "10";
+    // Below one unit of the place: one unit above half of it, else 0.
+    QTest::newRow("below half a unit: 0") << 0.0004 << -3 << "0";
+    QTest::newRow("the double of 0.0005 lies above half a unit") << 0.0005 << -3 << "0.001";
+    QTest::newRow("above half a unit, its first digit at the place below")
+        << 0.0006 << -3 << "0.001";
+    QTest::newRow("a tie to even, down to 0") << 0.5 << 0 << "0";
+    QTest::newRow("a tie to even, up") << 1.5 << 0 << "2";
+    QTest::newRow("a tie to even, down") << 2.5 << 0 << "2";
+    QTest::newRow("far below the place") << 3e-20 << -3 << "0";
+    QTest::newRow("one unit, in exponent form") << 0.7e-7 << -7 << "1E-07";
+    QTest::newRow("exponent form below 1E-4") << 8.5577104e-05 << -9 << "8.5577E-05";
+    QTest::newRow("zero") << 0.0 << -5 << "0";
+}
+
+// The numbers of a sum, written down to one place.
+void TextHelpersTest::formatSheetNumberAtRoundsAtAPlace()
+{
+    QFETCH(double, value);
+    QFETCH(int, lastPlace);
+    QFETCH(QString, expected);
+    QCOMPARE(formatSheetNumberAt(value, lastPlace), expected);
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("exponent");
+
+    QTest::newRow("one") << 1.0 << 0;
+    QTest::newRow("just below one") << 0.9999999999999999 << -1;
+    QTest::newRow("0.1, whose double lies above it") << 0.1 << -1;
+    QTest::newRow("negative") << -250.0 << 2;
+    // The double of 1E+23 is 99999999999999991611392: below 10^23.
+    QTest::newRow("the double of 1E+23 lies below it") << 1e23 << 22;
+    QTest::newRow("the largest double") << 1.7976931348623157e308 << 308;
+    QTest::newRow("the smallest subnormal") << 4.9406564584124654e-324 << -324;
+}
+
+void TextHelpersTest::decimalExponentOfTheExactValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, exponent);
+    QCOMPARE(decimalExponent(value), exponent);
 }
 
 // No window shows one, but a helper given one answers with a text, and one

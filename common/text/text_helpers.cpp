@@ -3,12 +3,17 @@
 
 #include "text_helpers.h"
 
-#include "decimal_conversion.h"
-
 #include <QLocale>
 
+#include <fast_float/fast_float.h>
+#include <fmt/compile.h>
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,26 @@ bool isBlank(QChar c)
 bool isPlainCharacter(QChar c)
 {
     return (c.unicode() >= 0x20 && c.unicode() < 0x7f) || isBlank(c);
+}
+
+// The double nearest to 0.DIGITS × 10^power, where `number` is "0.DIGITS"
+// with its first digit not zero, or "0." for zero: fast_float's reading,
+// correctly rounded (ties to even) whatever the platform's own libraries do.
+// Empty beyond the double range; below it, zero.
+std::optional<double> nearestDouble(std::string number, long long power)
+{
+    if (number.size() == 2)
+        return 0.0;
+    // Beyond 10^±1000 a number lies far outside the double range either way,
+    // and fast_float would cut a longer exponent short.
+    number += 'e';
+    number += std::to_string(std::clamp(power, -1000LL, 1000LL));
+    double value = 0;
+    fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    // fast_float reads a number beyond the range as infinity, and reports no error.
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
@@ -52,22 +77,24 @@ std::optional<double> readNumber(const QString &text)
         if (!isPlainCharacter(c))
             return std::nullopt;
     }
+    // The plain reading first: it stops at the first character that cannot
+    // continue the number, where QLocale reads all of a text (a pasted
+    // megabyte) before it fails.
     const QLocale locale;
-    std::optional<double> value = finiteNumber(text, locale);
-    if (!value)
-        value = finiteNumber(text, QLocale::c());
-    if (!value)
-        return std::nullopt;
-
     QString plain = text;
     plain.replace(locale.decimalPoint(), QStringLiteral("."));
     const std::optional<LeadingNumber> read = readLeadingNumber(plain);
-    if (!read || !read->found || read->value != *value)
+    if (!read || !read->found)
         return std::nullopt;
     for (qsizetype i = read->end; i < plain.size(); ++i) {
         if (!isBlank(plain[i]))
             return std::nullopt;
     }
+    std::optional<double> value = finiteNumber(text, locale);
+    if (!value)
+        value = finiteNumber(text, QLocale::c());
+    if (!value || read->value != *value)
+        return std::nullopt;
     return value;
 }
 
@@ -98,17 +125,23 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         negative = text[i++] == QLatin1Char('-');
-    std::string mantissa;
+    // The number as 0.DIGITS × 10^power: its digits from the first that is not
+    // zero, and the power that puts the point where it was written.
+    std::string number("0.");
+    long long power = 0;
     qsizetype digits = 0;
-    while (i < n && isAsciiDigit(text[i])) {
-        mantissa += text[i++].toLatin1();
-        ++digits;
+    for (; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
+        if (number.size() > 2 || text[i] != QLatin1Char('0')) {
+            number += text[i].toLatin1();
+            ++power;
+        }
     }
     if (i < n && text[i] == QLatin1Char('.')) {
-        mantissa += text[i++].toLatin1();
-        while (i < n && isAsciiDigit(text[i])) {
-            mantissa += text[i++].toLatin1();
-            ++digits;
+        for (++i; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
+            if (number.size() > 2 || text[i] != QLatin1Char('0'))
+                number += text[i].toLatin1();
+            else
+                --power;
         }
     }
     if (digits == 0)
@@ -133,12 +166,24 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
         }
     }
 
-    // The exact reading: the nearest double, none beyond the double range, and
-    // a zero below it.
-    const std::optional<double> value = decimal::toDouble(mantissa, exponentValue);
+    const std::optional<double> value = nearestDouble(std::move(number), power + exponentValue);
     if (!value)
         return std::nullopt;
     return LeadingNumber{negative ? -*value : *value, true, i};
+}
+
+bool cutShort(const QString &text, const LeadingNumber &number)
+{
+    if (!number.found)
+        return false;
+    for (qsizetype i = number.end; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit())
+            return true;
+        if (!c.isSpace() && !c.isPunct() && !c.isSymbol())
+            return false;
+    }
+    return false;
 }
 
 std::optional<double> leadingNumber(const QString &text)
@@ -156,14 +201,53 @@ QString formatFixed(double value, int decimals)
 
 namespace {
 
-// The digits and decimal exponent of |value| in scientific form d.ddd × 10^e,
-// rounded to `precision` significant digits, or the shortest that reads back
-// when precision is 0; no trailing zeros. The project's own exact conversion,
-// the same on every platform.
-decimal::Digits significantDigits(double value, int precision)
+// A positive decimal number d.ddd × 10^exponent: its significant digits, the
+// first not zero and no trailing zeros.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The digits of {fmt}'s text of a positive number, in any of its forms
+// ("120", "0.0035", "1.5e+200").
+Digits digitsOf(std::string_view text)
 {
-    return precision > 0 ? decimal::roundedDigits(std::fabs(value), precision)
-                         : decimal::shortestDigits(std::fabs(value));
+    const std::size_t e = std::min(text.find('e'), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    Digits result;
+    for (std::size_t at = 0; at < mantissa.size(); ++at) {
+        if (at == point || (result.digits.empty() && mantissa[at] == '0'))
+            continue;
+        if (result.digits.empty())
+            result.exponent = static_cast<int>(point) - static_cast<int>(at) - (at < point ? 1 : 0);
+        result.digits += mantissa[at];
+    }
+    while (result.digits.size() > 1 && result.digits.back() == '0')
+        result.digits.pop_back();
+    if (e + 2 < text.size()) {
+        int written = 0;
+        for (const char c : text.substr(e + 2))
+            written = written * 10 + (c - '0');
+        result.exponent += text[e + 1] == '-' ? -written : written;
+    }
+    return result;
+}
+
+// The digits and decimal exponent of |value| (finite, not zero) in scientific
+// form d.ddd × 10^e, rounded to `precision` significant digits (ties to even,
+// as on the exact value), or the shortest that reads back as the same double
+// when precision is 0 (of two such, the nearer, ties to even); no trailing
+// zeros. {fmt}'s exact conversions, the same on every platform.
+Digits significantDigits(double value, int precision)
+{
+    fmt::memory_buffer text;
+    if (precision > 0)
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{:.{}e}"), std::fabs(value),
+                       precision - 1);
+    else
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}"), std::fabs(value));
+    return digitsOf(std::string_view(text.data(), text.size()));
 }
 
 // How a general form lays out its text.
@@ -235,6 +319,72 @@ QString formatGeneral(double value)
     return latin1(text);
 }
 
+namespace {
+
+// "d.dddE+xx" of |value| at `significant` digits: the exponent with its sign
+// and at least two digits, no trailing zeros.
+std::string exponentForm(double value, int significant)
+{
+    const auto [digits, exponent] = significantDigits(value, significant);
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const int size = std::abs(exponent);
+    if (size < 10)
+        text += '0';
+    text += std::to_string(size);
+    return text;
+}
+
+// The exponent forms from `most` significant digits down to 1, each after
+// `sign` and shorter than `longer` and than the form before it.
+QStringList exponentForms(double value, int most, const QString &sign, QString longer,
+                          QChar point = QLatin1Char('.'))
+{
+    QStringList forms;
+    if (!std::isfinite(value) || value == 0.0)
+        return forms;
+    for (int significant = most; significant >= 1; --significant) {
+        QString form = sign + latin1(exponentForm(value, significant));
+        form.replace(QLatin1Char('.'), point);
+        if (form.size() < longer.size()) {
+            forms << form;
+            longer = form;
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+QStringList shorterFixedForms(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    QLocale plain;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString fixed = formatFixed(value, decimals);
+    QStringList forms;
+    const QString ungrouped = plain.toString(value, 'f', decimals);
+    if (ungrouped.size() < fixed.size())
+        forms << ungrouped;
+    const QLocale locale;
+    return forms
+        + exponentForms(value, 16, value < 0 ? locale.negativeSign() : QString(),
+                        forms.isEmpty() ? fixed : forms.last(), locale.decimalPoint().at(0));
+}
+
+QStringList shorterGeneralForms(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    return exponentForms(value, 15, value < 0 ? QStringLiteral("-") : QStringLiteral(" "),
+                         formatGeneral(value));
+}
+
 QString formatSheetNumber(double value, int significant)
 {
     if (!std::isfinite(value))
@@ -244,5 +394,32 @@ QString formatSheetNumber(double value, int significant)
     const auto [digits, exponent] = significantDigits(value, significant);
     std::string text = value < 0 ? std::string(1, '-') : std::string();
     text += layOut(digits, exponent, {.zeroBeforePoint = true, .smallestPlain = -4});
+    return latin1(text);
+}
+
+// No double has more significant digits than this in decimal: rounded to as
+// many, its digits are exact.
+constexpr int exactDigits = 767;
+
+int decimalExponent(double value)
+{
+    return significantDigits(value, exactDigits).exponent;
+}
+
+QString formatSheetNumberAt(double value, int lastPlace)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return formatSheetNumber(value);
+    const int precision = decimalExponent(value) - lastPlace + 1;
+    if (precision > 0)
+        return formatSheetNumber(value, precision);
+    // Below one unit of that place: one unit where above half of it, else 0.
+    const Digits exact = significantDigits(value, exactDigits);
+    const bool aboveHalf = precision == 0
+        && (exact.digits[0] > '5' || (exact.digits[0] == '5' && exact.digits.size() > 1));
+    if (!aboveHalf)
+        return QStringLiteral("0");
+    std::string text = value < 0 ? std::string(1, '-') : std::string();
+    text += layOut("1", lastPlace, {.zeroBeforePoint = true, .smallestPlain = -4});
     return latin1(text);
 }

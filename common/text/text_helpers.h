@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string_view>
@@ -51,6 +52,12 @@ struct LeadingNumber {
 // only when the number lies beyond the double range.
 std::optional<LeadingNumber> readLeadingNumber(const QString &text);
 
+// Whether the text goes on after its leading number (read as readLeadingNumber
+// reads it) with blanks, punctuation or symbols and then a digit: a number the
+// reading cut short ("1,000", "1 000", "12,5", "0,6", "1/2", "1，000"), not one
+// followed by its unit or a word ("20cm2", "0.3m", "5 cm", "100kN").
+bool cutShort(const QString &text, const LeadingNumber &number);
+
 // The value readLeadingNumber reads: 0 for a text that does not begin with a
 // number, empty beyond the double range.
 std::optional<double> leadingNumber(const QString &text);
@@ -66,6 +73,20 @@ QString formatFixed(double value, int decimals);
 // shows one: a computation that leaves the double range is a failure first).
 QString formatGeneral(double value);
 
+// The shorter forms of a figure for a box too narrow for it, longest first,
+// each the same value as far as its digits go: what a box shows in place of
+// the figure where the figure does not fit (the box's tool tip and accessible
+// value keep the figure itself).
+//
+// Of formatFixed(value, decimals): the same without digit grouping
+// ("100000.0"), then the exponent form with 16 down to 1 significant digits
+// ("1.515007E+06"), in the user's locale's decimal point and minus sign.
+QStringList shorterFixedForms(double value, int decimals);
+// Of formatGeneral(value): the exponent form with 15 down to 1 significant
+// digits, with formatGeneral's blank before a value that is not negative
+// (" 1.515007E+06"). Only distinct forms, each shorter than the one before.
+QStringList shorterGeneralForms(double value);
+
 // A finite number as a calculation sheet writes it, in rows and formulas alike:
 // rounded to `significant` digits, or with 0 the shortest text that reads back
 // as the same double; '-' before negative values, '.' as the decimal point
@@ -74,3 +95,14 @@ QString formatGeneral(double value);
 // 1E+15 ("0.5", "6500", "-0.25", "6.41729E-06", "1.5E+200"). A value that is
 // no finite number gives "inf", "-inf" or "nan".
 QString formatSheetNumber(double value, int significant = 0);
+
+// A finite number as formatSheetNumber writes it, rounded (ties to even) at
+// the decimal place 10^lastPlace rather than to a count of digits, so that
+// the numbers of a sum can be written down to one place: 0.000135577103937 at
+// -8 is "0.00013558", at -3 "0"; a value that is no finite number as
+// formatSheetNumber writes it.
+QString formatSheetNumberAt(double value, int lastPlace);
+
+// The decimal exponent of a finite value that is not zero: the e for which
+// 10^e <= |value| < 10^(e+1), of the value's exact decimal expansion.
+int decimalExponent(double value);

@@ -6,6 +6,7 @@
 #include "exact.h"
 #include "form_driver.h"
 #include "found_form.h"
+#include "text_helpers.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -75,6 +76,10 @@ private slots:
     void oneTextOneNumber();
     void listEntriesReadUnderEveryLocale_data();
     void listEntriesReadUnderEveryLocale();
+    void figureTooWideShowsAShorterForm_data();
+    void figureTooWideShowsAShorterForm();
+    void boxesSayHowTheirTextIsTaken_data();
+    void boxesSayHowTheirTextIsTaken();
     void fOutsideTheDoubleRange();
     void classPickWithoutCodeChangesNothing_data();
     void classPickWithoutCodeChangesNothing();
@@ -468,6 +473,143 @@ void FoundFormTest::resultShowsWhole()
     QCOMPARE(form->f->font(), QApplication::font(form->f));
 }
 
+// A figure too wide for the box, even narrowed, keeps its magnitude: the box
+// shows it without grouping, or in exponent form with the digits that fit, and
+// holds the figure itself, which its tool tip and accessible value give. What
+// fits depends on the font: DejaVu Sans under C.UTF-8, WenQuanYi Micro Hei
+// under zh_CN.UTF-8 (the tests' default fonts).
+void FoundFormTest::figureTooWideShowsAShorterForm_data()
+{
+    QTest::addColumn<QString>("typedFk");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("shownUnderC");
+    QTest::addColumn<QString>("shownUnderChinese");
+    QTest::newRow("f 10,249.0") << "10229"
+                                << "10,249.0"
+                                << "10249.0"
+                                << "10,249.0";
+    QTest::newRow("f 100,000.0") << "99980"
+                                 << "100,000.0"
+                                 << "1E+05"
+                                 << "100000.0";
+    QTest::newRow("f -99,979.0") << "-99999"
+                                 << "-99,979.0"
+                                 << "-1E+05"
+                                 << "-99,979.0";
+    QTest::newRow("f 1,234,567.8") << "1234547.8"
+                                   << "1,234,567.8"
+                                   << "1E+06"
+                                   << "1.23E+06";
+    QTest::newRow("f 1,000,000,000,000,020.0") << "1e15"
+                                               << "1,000,000,000,000,020.0"
+                                               << "1E+15"
+                                               << "1E+15";
+}
+
+void FoundFormTest::figureTooWideShowsAShorterForm()
+{
+    SKIP_WITHOUT_FONTS();
+    QFETCH(QString, typedFk);
+    QFETCH(QString, figure);
+    QFETCH(QString, shownUnderC);
+    QFETCH(QString, shownUnderChinese);
+    // The font is the language's the test runs under (LANG), whatever locale
+    // the figures are written in.
+    const bool chinese = qEnvironmentVariable("LANG").startsWith(QLatin1String("zh"));
+    typeInto(form->fk, typedFk);
+    form.user.tab();
+    QCOMPARE(form->f->text(), figure);
+    QCOMPARE(form->f->form(), chinese ? shownUnderChinese : shownUnderC);
+    QVERIFY(form->f->fit().whole);
+    const QString tip = form->f->form() == figure ? QString() : figure;
+    QCOMPARE(form->f->toolTip(), tip);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->f)->text(QAccessible::Value), figure);
+    // With the focus the box is an edit field holding the figure.
+    form.user.click(form->f);
+    QCOMPARE(form->f->form(), figure);
+    QCOMPARE(form->f->font(), QApplication::font(form->f));
+}
+
+// Where the figure takes a box's text otherwise than it reads, the box says so
+// in its tool tip and its accessible description, and says nothing otherwise:
+// fk's text that is no number counts as 0, a width beyond 3 to 6 m as the
+// nearer limit, a depth below the d0 of a code picked after it as it is.
+// Steps: "type NAME TEXT" (then Tab), "pick NAME INDEX"; the notes expected
+// of fk, dwidth and depth after them.
+void FoundFormTest::boxesSayHowTheirTextIsTaken_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString zero = QStringLiteral("不是数值，按 0 计");
+    QTest::newRow("as it opens: b 2.0 counts as 3")
+        << QStringList{} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("fk 1,200: two numbers")
+        << QStringList{"type fk 1,200"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk in full-width digits")
+        << QStringList{"type fk １５０"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk with its unit")
+        << QStringList{"type fk 150kPa"} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk emptied") << QStringList{"type fk "} << QStringList{zero, "按 3 m 计算", ""};
+    QTest::newRow("fk 1,200, then 150")
+        << QStringList{"type fk 1,200", "type fk 150"} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("b 7 counts as 6")
+        << QStringList{"type dwidth 7"} << QStringList{"", "按 6 m 计算", ""};
+    QTest::newRow("b -1 counts as 3")
+        << QStringList{"type dwidth -1"} << QStringList{"", "按 3 m 计算", ""};
+    QTest::newRow("b 4 and b 6 as they read")
+        << QStringList{"type dwidth 4", "type fk 130", "type dwidth 6"} << QStringList{"", "", ""};
+    QTest::newRow("b 7, then 5.0 picked")
+        << QStringList{"type dwidth 7", "pick dwidth 6"} << QStringList{"", "", ""};
+    QTest::newRow("b abc rejected: the width before it")
+        << QStringList{"type dwidth 4", "type dwidth abc"} << QStringList{"", "", ""};
+    QTest::newRow("d 1.0, then the code with d0 1.5")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1"}
+        << QStringList{"", "", "小于最小埋深 d0"};
+    QTest::newRow("d below d0 entered again")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1", "type depth 1.5"}
+        << QStringList{"", "", ""};
+    QTest::newRow("d below d0, then the first code again")
+        << QStringList{"type dwidth 4", "type depth 1.0", "pick SelCode 1", "pick SelCode 0"}
+        << QStringList{"", "", ""};
+}
+
+void FoundFormTest::boxesSayHowTheirTextIsTaken()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, notes);
+    MessageRecorder recorder;
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        auto *control = form->findChild<QWidget *>(words.value(1));
+        QVERIFY2(control, qPrintable(step));
+        if (words[0] == QLatin1String("type")) {
+            typeInto(control, words.mid(2).join(QLatin1Char(' ')));
+            form.user.tab();
+            // A rejected text keeps the focus: its message closed, it is left as it is.
+            if (!recorder.messages.isEmpty())
+                recorder.messages.clear();
+        } else {
+            pickByMouse(qobject_cast<ComboBox *>(control), words.value(2).toInt());
+        }
+    }
+    const QList<ComboBox *> boxes{form->fk, form->dwidth, form->depth};
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QString &note = notes[i];
+        // The note follows the whole text where that does not show (on a
+        // platform without fonts, every text); without a note Qt describes a
+        // control by its tool tip.
+        QStringList tip;
+        if (!boxes[i]->textLine()->fit().whole)
+            tip << boxes[i]->text();
+        if (!note.isEmpty())
+            tip << note;
+        QCOMPARE(boxes[i]->toolTip(), tip.join(QLatin1Char('\n')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(boxes[i])->text(QAccessible::Description),
+                 note.isEmpty() ? boxes[i]->toolTip() : note);
+    }
+}
+
 // A text that does not fit even narrowed shows from its start, and its tool tip
 // and accessible value carry the whole text.
 void FoundFormTest::textTooLongForTheBoxShowsItsStart()
@@ -652,12 +794,13 @@ void FoundFormTest::fOutsideTheDoubleRange()
     QVERIFY(recorder.messages.isEmpty());
     QCOMPARE(form->f->text(), QStringLiteral("超范围"));
 
-    // 1.5E+200 is a double, but its figure of some two hundred digits cannot
-    // show whole in the box: it would read as its first digits.
-    SKIP_WITHOUT_FONTS();
+    // 1.5E+200 is a double: its figure of some two hundred digits stays the
+    // box's text, and the box shows it in exponent form.
     typeInto(form->depth, QStringLiteral("2"));
     form.user.tab();
-    QCOMPARE(form->f->text(), QStringLiteral("超范围"));
+    QCOMPARE(form->f->text(), formatFixed(1.5e200, 1));
+    SKIP_WITHOUT_FONTS();
+    QVERIFY(form->f->form().endsWith(QStringLiteral("E+200")));
     QVERIFY(form->f->fit().whole);
     typeInto(form->depth, QStringLiteral("1.5"));
     form.user.tab();

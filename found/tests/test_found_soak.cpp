@@ -3,13 +3,13 @@
 //
 // Thousands of random user events through the found window, each followed by
 // the rules that hold whatever the user does:
-// - f shows the value the stored inputs give (or "超范围" where its figure
-//   cannot show whole), unless the user has typed into f since the form last
-//   wrote it;
+// - f holds the value the stored inputs give (or "超范围" beyond the double
+//   range), unless the user has typed into f since the form last wrote it;
 // - once anything was computed the stored width lies within 3..6 m (before
 //   that it is the width the window opens with);
-// - a control holding a rejected text keeps the focus, every message is that
-//   control's rejection, and Tab or Shift+Tab away from it shows it once;
+// - a control holding a rejected text keeps the focus, and Tab or Shift+Tab
+//   away from it shows its rejection once; every message is the rejection of
+//   the control the focus left or of the one the event went to;
 // - a soil class picked while no code is selected (its text typed over) shows
 //   "请选择一种规范！" and changes neither coefficient.
 // The events are random_user.h's, the sheet's copy and print preview among
@@ -17,7 +17,8 @@
 // is recorded, not carried out.
 // Each row runs under one locale from its own seed, one of them through the
 // real message boxes. A failure names the seed and the last events; SOAK_SEED=N
-// replays a seed and SOAK_EVENTS=N sets the number of events (tools/soak).
+// runs every row from that seed, each row its own events, and SOAK_EVENTS=N
+// sets the number of events (tools/soak).
 #include "bearing_model.h"
 #include "form_driver.h"
 #include "found_form.h"
@@ -59,13 +60,13 @@ QString rejection(const FoundForm &form, const QWidget *control, const QString &
     return {};
 }
 
-// What f shows for the stored inputs; the form has limited the stored width
+// The text of f for the stored inputs; the form has limited the stored width
 // already, or the rule below on the width fails.
-QString shownF(const BearingInputs &stored, const TextLine &box)
+QString expectedF(const BearingInputs &stored)
 {
     BearingInputs limited = stored;
     limited.b = limitedWidth(stored.b);
-    return shownDesignValue(designValue(limited), box);
+    return designValueText(designValue(limited));
 }
 
 } // namespace
@@ -122,7 +123,7 @@ void FoundSoakTest::randomEvents()
         // A change to f is the user's only when the keys (or a menu's edit) went to f.
         if (form.f->text() != fBefore)
             fTyped = event.keysTo == form.f;
-        if (!fTyped && form.f->text() != shownF(form.inputs(), *form.f))
+        if (!fTyped && form.f->text() != expectedF(form.inputs()))
             QFAIL(soak.failure("f does not show the value the stored inputs give").constData());
 
         const double b = form.inputs().b;
@@ -152,9 +153,21 @@ void FoundSoakTest::randomEvents()
                 QFAIL(soak.failure("Tab away from a rejected text did not show its message once")
                           .constData());
         }
+        // A message is the rejection of the control the focus was leaving, or of
+        // the control the event went to where the event gave that one the focus
+        // and it holds a rejected text: a right click on a box moves the focus
+        // there, and a sheet entry of its menu validates it.
+        QStringList allowed;
+        if (!rejected.isEmpty())
+            allowed << QStringLiteral("提示|") + rejected;
+        if (event.receiver != focusBefore && QApplication::focusWidget() == event.receiver) {
+            if (const QString its = rejection(form, event.receiver, QString()); !its.isEmpty())
+                allowed << QStringLiteral("提示|") + its;
+        }
         for (const QString &message : shown) {
-            if (message != QStringLiteral("提示|") + rejected)
-                QFAIL(soak.failure("A message that is not the rejection of the focused control")
+            if (!allowed.contains(message))
+                QFAIL(soak.failure("A message that is the rejection neither of the control the "
+                                   "focus left nor of the one the event went to")
                           .constData());
         }
     }

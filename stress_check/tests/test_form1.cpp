@@ -7,13 +7,13 @@
 #include "message.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -37,6 +37,8 @@ private slots:
     void arrowsSwitchTheLayout();
     void workedSections_data();
     void workedSections();
+    void figureTooWideShowsAShorterForm_data();
+    void figureTooWideShowsAShorterForm();
     void failures_data();
     void failures();
     void focusAfterTheRealMessage();
@@ -245,10 +247,11 @@ void Form1Test::workedSections_data()
     QTest::newRow("T-section, flange narrower than the rib")
         << true << 1 << 1 << QStringList{"0.6", "0.3", "0.1", "0.2", "20", "", "4", "", "100"}
         << QStringList{" 7707.474", " 105952.742", " 0", "通过！"};
-    // A stress whose figure cannot show whole in its box is not shown cut.
+    // Stresses too long for their boxes hold their figures; the boxes show them
+    // in a shorter form (figureTooWideShowsAShorterForm).
     QTest::newRow("stresses too long for their boxes")
         << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "", "4", "", "1e200"}
-        << QStringList{"超范围", "超范围", " 0", "未通过！"};
+        << QStringList{" 6.35980146735454E+201", " 1.0236115159036E+203", " 0", "未通过！"};
     QTest::newRow("a moment of -0 reads as 0")
         << false << 1 << 1 << QStringList{"0.6", "0.3", "", "", "20", "5", "4", "4", "-0"}
         << QStringList{" 0", " 0", " 0", "通过！"};
@@ -258,6 +261,9 @@ void Form1Test::workedSections_data()
     QTest::newRow("numbers beyond the double range in the hidden flange boxes")
         << false << 1 << 1
         << QStringList{"0.6", "0.3", "1e400", "-1e309", "20", "5", "4", "4", "100"}
+        << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
+    QTest::newRow("numbers cut by separators in the hidden flange boxes")
+        << false << 1 << 1 << QStringList{"0.6", "0.3", "0,1", "1 500", "20", "5", "4", "4", "100"}
         << QStringList{" 5817.509", " 101000.466", " 46805.414", "通过！"};
     QTest::newRow("T-section: a number beyond the double range in the compressive area")
         << true << 1 << 2 << QStringList{"0.8", "0.2", "0.15", "1.5", "20", "1e400", "5", "", "300"}
@@ -274,8 +280,6 @@ void Form1Test::workedSections()
     QFETCH(int, steel);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, expected);
-    if (expected.contains(QStringLiteral("超范围")))
-        SKIP_WITHOUT_FONTS();
 
     MessageRecorder recorder;
     // The flange boxes are typed into while they are shown.
@@ -295,6 +299,54 @@ void Form1Test::workedSections()
     // A long result shows from its start (" 101000.4…"), not scrolled to its end.
     for (const TextBox *box : {form->txtysh, form->txtysgl, form->txtysgy, form->txtjg})
         QCOMPARE(box->cursorPosition(), 0);
+}
+
+// A stress too wide for its box, even narrowed, keeps its magnitude: the box
+// shows it in exponent form with the digits that fit, and holds the figure
+// itself, which its tool tip and accessible value give. What fits depends on
+// the font: DejaVu Sans under C.UTF-8, WenQuanYi Micro Hei under zh_CN.UTF-8.
+// The first worked section, its moment raised.
+void Form1Test::figureTooWideShowsAShorterForm_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("figure"); // of the tensile steel stress
+    QTest::addColumn<QString>("shownUnderC");
+    QTest::addColumn<QString>("shownUnderChinese");
+    QTest::newRow("σs 1010004.66, whole") << "1000"
+                                          << " 1010004.66"
+                                          << " 1010004.66"
+                                          << " 1010004.66";
+    QTest::newRow("σs 101000466.077") << "100000"
+                                      << " 101000466.077"
+                                      << " 1.01E+08"
+                                      << " 1.010005E+08";
+    QTest::newRow("σs 1.01000466077368E+203") << "1e200"
+                                              << " 1.01000466077368E+203"
+                                              << " 1.01E+203"
+                                              << " 1.01E+203";
+}
+
+void Form1Test::figureTooWideShowsAShorterForm()
+{
+    SKIP_WITHOUT_FONTS();
+    QFETCH(QString, moment);
+    QFETCH(QString, figure);
+    QFETCH(QString, shownUnderC);
+    QFETCH(QString, shownUnderChinese);
+    const bool chinese = qEnvironmentVariable("LANG").startsWith(QLatin1String("zh"));
+    MessageRecorder recorder;
+    pickGrade(form->cbohnt, 1);
+    pickGrade(form->cbogj, 1);
+    putWorkedRectangular("20");
+    form->txtmj->setText(moment);
+    form.user.click(form->cmdrun);
+    QVERIFY(recorder.messages.isEmpty());
+    QCOMPARE(form->txtysgl->text(), figure);
+    QCOMPARE(form->txtysgl->form(), chinese ? shownUnderChinese : shownUnderC);
+    QVERIFY(form->txtysgl->fit().whole);
+    QCOMPARE(form->txtysgl->toolTip(), form->txtysgl->form() == figure ? QString() : figure);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->txtysgl)->text(QAccessible::Value),
+             figure);
 }
 
 // A Run that fails shows the one message, writes nothing and puts the focus
@@ -318,13 +370,15 @@ void Form1Test::failures_data()
     const QString c20 = QStringLiteral("20号");
     QTest::newRow("no concrete grade") << false << "" << good << "cbohnt";
     QTest::newRow("concrete grade 20 without 号") << false << "20" << good << "cbohnt";
-    QTest::newRow("width 0,3 reads as 0, which the computation divides by")
+    QTest::newRow("width 0,3: a number cut by a comma")
         << false << c20 << with({{1, "0,3"}}) << "txtb";
     QTest::newRow("T-section: rib width 0 in the web case")
         << true << c20 << with({{1, "0"}, {2, "0.05"}, {3, "0.3"}}) << "txtb";
     QTest::newRow("empty width") << false << c20 << with({{1, ""}}) << "txtb";
     QTest::newRow("flange width 0, which the computation divides by")
         << true << c20 << with({{3, "0"}}) << "txtbi";
+    QTest::newRow("T-section: both widths 0, the flange width blamed, not the rib")
+        << true << c20 << with({{1, "0"}, {3, "0"}}) << "txtbi";
     QTest::newRow("cover larger than the height: the cover, before the height")
         << false << c20 << with({{6, "70"}}) << "txtbcl";
     QTest::newRow("too large for a double in a visible box")
@@ -347,8 +401,20 @@ void Form1Test::failures_data()
     QTest::newRow("negative compressive area") << false << c20 << with({{5, "-5"}}) << "txtagy";
     QTest::newRow("tensile cover at the member's height")
         << false << c20 << with({{6, "60"}}) << "txtbcl";
-    QTest::newRow("a height of 0,6 reads as 0: no room for the cover")
-        << false << c20 << with({{0, "0,6"}}) << "txtbcl";
+    // One text, one number: a number that a separator cuts while digits
+    // follow is no number, and its box alone is at fault (a height 0,6 read
+    // as 0 would put the cover above it).
+    QTest::newRow("height 0,6: the height, not the cover")
+        << false << c20 << with({{0, "0,6"}}) << "txth";
+    QTest::newRow("moment 1,000 is not 1") << false << c20 << with({{8, "1,000"}}) << "txtmj";
+    QTest::newRow("moment 1 000 is not 1") << false << c20 << with({{8, "1 000"}}) << "txtmj";
+    QTest::newRow("moment 1,000kN") << false << c20 << with({{8, "1,000kN"}}) << "txtmj";
+    QTest::newRow("moment with a full-width comma")
+        << false << c20 << with({{8, "1，000"}}) << "txtmj";
+    QTest::newRow("tensile area 12,5") << false << c20 << with({{4, "12,5"}}) << "txtagl";
+    QTest::newRow("tensile cover 4.5.1") << false << c20 << with({{6, "4.5.1"}}) << "txtbcl";
+    QTest::newRow("compressive area 1/2") << false << c20 << with({{5, "1/2"}}) << "txtagy";
+    QTest::newRow("T-section: flange height 0,1") << true << c20 << with({{2, "0,1"}}) << "txthi";
     QTest::newRow("compressive bar below the tensile steel")
         << false << c20 << with({{7, "57"}}) << "txtbcy";
     QTest::newRow("T-section: empty flange height") << true << c20 << with({{2, ""}}) << "txthi";
@@ -403,13 +469,17 @@ void Form1Test::focusAfterTheRealMessage()
     putWorkedRectangular("20");
     type(form->txtmj, QStringLiteral("-100"));
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    const ModalAnswer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
         shown = box->windowTitle() + QLatin1Char('|') + box->text();
         box->buttons().first()->click();
     });
     form.user.click(form->cmdrun);
+    QVERIFY(answer.answered());
     QCOMPARE(shown, QStringLiteral("问题提示|请检查输入的原始数据后再试试"));
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTRY_COMPARE(QApplication::focusWidget(), form->txtmj);

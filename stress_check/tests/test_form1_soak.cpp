@@ -17,7 +17,8 @@
 // events meet a result. `退  出` is recorded, not carried out.
 // Each row runs under one locale from its own seed, one of them through the
 // real message boxes. A failure names the seed and the last events; SOAK_SEED=N
-// replays a seed and SOAK_EVENTS=N sets the number of events (tools/soak).
+// runs every row from that seed, each row its own events, and SOAK_EVENTS=N
+// sets the number of events (tools/soak).
 #include "form1.h"
 #include "form_driver.h"
 #include "run_input.h"
@@ -56,9 +57,8 @@ std::optional<QStringList> freshOutputs(const Form1 &form)
     const std::optional<SectionResult> result = computeSectionStresses(run->input, screen.kind);
     if (!result)
         return std::nullopt;
-    return QStringList{figureOrOutOfRange(*form.txtysh, formatGeneral(result->ysh)),
-                       figureOrOutOfRange(*form.txtysgl, formatGeneral(result->ysgl)),
-                       figureOrOutOfRange(*form.txtysgy, formatGeneral(result->ysgy)),
+    return QStringList{formatGeneral(result->ysh), formatGeneral(result->ysgl),
+                       formatGeneral(result->ysgy),
                        result->passed ? QStringLiteral("通过！") : QStringLiteral("未通过！")};
 }
 

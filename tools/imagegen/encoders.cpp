@@ -3,8 +3,10 @@
 
 #include "encoders.h"
 
-#include <algorithm>
+#include <zlib.h>
+
 #include <cstddef>
+#include <stdexcept>
 
 namespace imagegen {
 
@@ -151,65 +153,30 @@ Bytes encodeIco(const std::vector<IconImage> &images, const Palette16 &palette)
 
 namespace {
 
-// The CRC-32 that ends each PNG chunk.
-std::uint32_t crc32(const Bytes &data)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1U) != 0 ? 0xedb88320U ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xffffffffU;
-    for (const std::uint8_t byte : data) {
-        crc = table[(crc ^ byte) & 0xffU] ^ (crc >> 8);
-    }
-    return crc ^ 0xffffffffU;
-}
-
-// The Adler-32 that ends a zlib stream.
-std::uint32_t adler32(const Bytes &data)
-{
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (const std::uint8_t byte : data) {
-        a = (a + byte) % 65521U;
-        b = (b + a) % 65521U;
-    }
-    return (b << 16) | a;
-}
-
-// A zlib stream of stored deflate blocks (no compression needed for icons).
-Bytes zlibStored(const Bytes &raw)
-{
-    Bytes out{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t length = std::min<std::size_t>(65535, raw.size() - pos);
-        const bool last = pos + length == raw.size();
-        out.push_back(last ? 1 : 0);
-        putLe16(out, static_cast<std::uint32_t>(length));
-        putLe16(out, static_cast<std::uint32_t>(~length & 0xffffU));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-                   raw.begin() + static_cast<std::ptrdiff_t>(pos + length));
-        pos += length;
-    } while (pos < raw.size());
-    putBe32(out, adler32(raw));
-    return out;
-}
-
 void putPngChunk(Bytes &out, const char (&type)[5], const Bytes &data)
 {
     putBe32(out, static_cast<std::uint32_t>(data.size()));
     Bytes typed(type, type + 4);
     typed.insert(typed.end(), data.begin(), data.end());
     out.insert(out.end(), typed.begin(), typed.end());
-    putBe32(out, crc32(typed));
+    putBe32(out,
+            static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+// The zlib stream of the image data, compressed as tightly as zlib can: its
+// output is the same on every run, so that the committed files can be
+// compared with a fresh one.
+Bytes zlibCompressed(const Bytes &raw)
+{
+    uLongf length = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(length);
+    if (compress2(out.data(), &length, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION)
+        != Z_OK) {
+        throw std::runtime_error("zlib cannot compress the image");
+    }
+    out.resize(length);
+    return out;
 }
 
 } // namespace
@@ -234,7 +201,7 @@ Bytes encodePng(int size, const std::vector<Rgba8> &pixels)
     }
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     putPngChunk(out, "IHDR", header);
-    putPngChunk(out, "IDAT", zlibStored(raw));
+    putPngChunk(out, "IDAT", zlibCompressed(raw));
     putPngChunk(out, "IEND", {});
     return out;
 }

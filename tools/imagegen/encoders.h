@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Bearvane and Durvane developers
 // SPDX-License-Identifier: MIT
 //
-// The file formats the images ship in, written byte by byte: 8-bit BMP (the
-// flower picture), ICO with 4-bit images and a transparency mask (the window
-// icons) and RGBA PNG in stored deflate blocks (the menu icons), with the
-// pixel and palette types they take. They know nothing of what is drawn.
+// The file formats the images ship in: 8-bit BMP (the flower picture) and ICO
+// with 4-bit images and a transparency mask (the window icons), written byte
+// by byte, and RGBA PNG (the menu icons), its image data and checksums by
+// zlib; with the pixel and palette types they take. They know nothing of what
+// is drawn.
 #pragma once
 
 #include <array>
@@ -53,8 +54,8 @@ Bytes encodeBmp8(int width, int height, const Palette256 &palette,
 // palette's 16 colours, its kClear pixels made transparent by the mask.
 Bytes encodeIco(const std::vector<IconImage> &images, const Palette16 &palette);
 
-// A square 8-bit RGBA PNG, pixels top row first, unfiltered, in a zlib stream
-// of stored deflate blocks.
+// A square 8-bit RGBA PNG, pixels top row first, unfiltered, compressed by
+// zlib at its best compression.
 Bytes encodePng(int size, const std::vector<Rgba8> &pixels);
 
 } // namespace imagegen

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // imagegen: draws every image the two programs ship and writes them in their
-// file formats, with nothing but the standard library.
+// file formats, with the standard library and zlib.
 //
 //   imagegen OUTDIR
 //

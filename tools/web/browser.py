@@ -12,7 +12,9 @@ import base64
 import contextlib
 import json
 import os
+import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -37,10 +39,14 @@ class Server:
 
     def __init__(self, site, port=0, link=None):
         link = ["--link", ",".join(map(str, link))] if link else []
+        # A session of its own: Ctrl+C reaches this process only, which ends the server.
         self.process = subprocess.Popen(
             [sys.executable, os.path.join(HERE, "serve.py"), "--log", *link, site, str(port)],
-            stdout=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, text=True, start_new_session=True)
         self.address = self.process.stdout.readline().strip()
+        if not self.address:
+            self.stop()
+            raise SystemExit("the site's server did not start")
         self.answers = []
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
@@ -53,7 +59,8 @@ class Server:
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
-            self.process.wait()
+        self.process.wait()
+        if hasattr(self, "reader"):
             self.reader.join()
 
 
@@ -87,36 +94,123 @@ def chromium_command(profile):
     return command + ["about:blank"]
 
 
+def end_on_signals():
+    """SIGTERM and SIGHUP end this program as Ctrl+C does, through its with
+    blocks and finally clauses, so that the browser is ended and its profile
+    removed also then."""
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        if signal.getsignal(number) == signal.SIG_DFL:
+            signal.signal(number, lambda received, frame: sys.exit(128 + received))
+
+
+def read_if_there(path):
+    try:
+        with open(path) as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
+def living_members(group):
+    """The processes of the process group that are not zombies: those a
+    process that ended left to the system to reap are no more than a name."""
+    members = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        stat = read_if_there(f"/proc/{entry}/stat")  # empty when it ended meanwhile
+        if ")" in stat:
+            state, _, process_group = stat.rsplit(")", 1)[1].split()[:3]
+            if int(process_group) == group and state != "Z":
+                members.append(int(entry))
+    return members
+
+
+def chromium_said(output):
+    """The browser's own reason, from what it printed: its error lines without
+    their prefix of process, time and source, else its last lines."""
+    lines = [line.strip() for line in output.splitlines() if line.strip()]
+    errors = [line.split("] ", 1)[1] for line in lines
+              if re.match(r"\[[^]]*:(ERROR|FATAL)[:\]]", line) and "] " in line]
+    said = errors or lines[-5:]
+    return "\n  ".join(said) if said else "it printed nothing"
+
+
 class Browser:
-    """One headless Chromium with a fresh profile; pages are opened with page()."""
+    """One headless Chromium with a fresh profile; pages are opened with page().
+
+    The browser, with every process it started, and its profile go on every way
+    out: the end of the with block, an exception (one while it starts too),
+    Ctrl+C, SIGTERM and SIGHUP."""
 
     def __init__(self):
+        end_on_signals()
+        self.socket = None
+        self.process = None
         self.profile = tempfile.mkdtemp(prefix="bearvane-chromium-")
-        self.process = subprocess.Popen(chromium_command(self.profile),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.monotonic() + 30
-        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
-            if time.monotonic() > deadline or self.process.poll() is not None:
-                self.close()
-                raise SystemExit("chromium did not start")
-            time.sleep(0.05)
-        port, path = open(port_file).read().split()[:2]
-        self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}{path}", timeout=60,
-                                                 suppress_origin=True)
+        self.output = tempfile.TemporaryFile()
+        try:
+            # A session of its own, so that close() ends its whole process group.
+            self.process = subprocess.Popen(chromium_command(self.profile),
+                                            stdin=subprocess.DEVNULL, stdout=self.output,
+                                            stderr=subprocess.STDOUT, start_new_session=True)
+            self.socket = self.connect()
+        except BaseException:
+            self.close()
+            raise
         self.next_id = 0
         self.events = []
 
+    def connect(self):
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        while len(written := read_if_there(port_file).split()) < 2:
+            if self.process.poll() is not None:
+                raise SystemExit(f"chromium did not start (exit status {self.process.returncode}):"
+                                 f"\n  {self.said()}")
+            if time.monotonic() > deadline:
+                raise SystemExit(f"chromium did not start in 30 s:\n  {self.said()}")
+            time.sleep(0.05)
+        port, path = written[:2]
+        # Without an Origin header: Chromium refuses a DevTools connection whose
+        # origin it was not told to allow (--remote-allow-origins), and the
+        # WebSocket client names one unless told not to.
+        return websocket.create_connection(f"ws://127.0.0.1:{port}{path}", timeout=60,
+                                           suppress_origin=True)
+
+    def said(self):
+        self.output.seek(0)
+        return chromium_said(self.output.read().decode("utf-8", "replace"))
+
     def close(self):
-        with contextlib.suppress(Exception):
-            self.socket.close()
-        self.process.terminate()
+        # Not cut short by a second Ctrl+C or signal: those wait until it is done.
+        held = signal.pthread_sigmask(signal.SIG_BLOCK,
+                                      {signal.SIGINT, signal.SIGTERM, signal.SIGHUP})
+        try:
+            if self.socket:
+                with contextlib.suppress(Exception):
+                    self.socket.close()
+                self.socket = None
+            if self.process:
+                self.end_process_group()
+                self.process = None
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.output.close()
+        finally:
+            signal.pthread_sigmask(signal.SIG_SETMASK, held)
+
+    def end_process_group(self):
+        """Ends the browser, then whatever of its processes outlived it."""
+        group = self.process.pid
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(group, signal.SIGTERM)
         with contextlib.suppress(subprocess.TimeoutExpired):
             self.process.wait(timeout=10)
+        deadline = time.monotonic() + 10
+        while living_members(group) and time.monotonic() < deadline:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(group, signal.SIGKILL)
+            time.sleep(0.05)
         if self.process.poll() is None:
-            self.process.kill()
             self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

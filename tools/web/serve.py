@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """A static web server for the site, on 127.0.0.1 only.
 
-  serve.py [--log] [--link LATENCY,BITS] FOLDER [PORT]
+  serve.py [--log] [--link LATENCY,BITS] FOLDER [PORT [GREETING]]
 
 It serves the files of FOLDER as a static server configured for the site
 does (README, "Putting the site on a web server"): a file's .br copy to a
@@ -13,12 +13,16 @@ for each, and 304 Not Modified to a browser that has that copy already; a file
 named after its content (found.3f9a1c07b2.wasm) to be kept for a year without
 asking, every other (the pages, sw.js) to be checked again on each visit.
 PORT 0 (the default) takes a free port; the first line printed is the
-address. With --log, each answer then prints a line: method, path, status and
-the bytes sent, headers included. With --link, every answer goes as over a
-network link of that latency (milliseconds until its headers) and bandwidth
-(bits a second, which all answers share), for the benchmark.
+address, or GREETING with the address in place of its {address}. A port that
+cannot be had (taken, or one below 1024 for a user other than root) ends it
+with exit status 3 and the reason; Ctrl+C ends it quietly. With --log, each
+answer then prints a line: method, path, status and the bytes sent, headers
+included. With --link, every answer goes as over a network link of that
+latency (milliseconds until its headers) and bandwidth (bits a second, which
+all answers share), for the benchmark.
 """
 import email.utils
+import errno
 import hashlib
 import http.server
 import os
@@ -164,6 +168,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+PORT_UNAVAILABLE = 3
+
+
 def main():
     arguments = sys.argv[1:]
     if "--log" in arguments:
@@ -176,10 +183,24 @@ def main():
         del arguments[at:at + 2]
     folder = arguments[0]
     port = int(arguments[1]) if len(arguments) > 1 else 0
+    greeting = arguments[2] if len(arguments) > 2 else "{address}"
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
-        server.serve_forever()
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    except OSError as error:
+        reasons = {errno.EADDRINUSE: "is taken: another program listens there",
+                   errno.EACCES: "is not open to this user: a port below 1024 needs root"}
+        if error.errno not in reasons:
+            raise
+        print(f"Port {port} on 127.0.0.1 {reasons[error.errno]}.", file=sys.stderr)
+        sys.exit(PORT_UNAVAILABLE)
+    with server:
+        print(greeting.replace("{address}", f"http://127.0.0.1:{server.server_address[1]}/"),
+              flush=True)
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
 
 
 if __name__ == "__main__":
