@@ -176,9 +176,10 @@ double copyMs(SheetActions *sheet)
     return median(copies);
 }
 
-// The median milliseconds from asking for the print preview to the dialog shown
-// with its page drawn.
-double previewMs(SheetActions *sheet)
+// The milliseconds from asking for the print preview to the dialog shown with
+// its page drawn: the first time and the median. The first time in a program
+// makes the copies of the fonts the sheet prints in.
+std::pair<double, double> previewMs(SheetActions *sheet)
 {
     std::vector<double> previews;
     for (int i = 0; i < 5; ++i) {
@@ -201,7 +202,7 @@ double previewMs(SheetActions *sheet)
         start = Clock::now();
         sheet->printAction()->trigger();
     }
-    return median(previews);
+    return {previews.front(), median(previews)};
 }
 
 void printSheetCosts(const char *what, SheetActions *sheet)
@@ -210,10 +211,13 @@ void printSheetCosts(const char *what, SheetActions *sheet)
     std::printf("%-56s %5.2f ms      target < 50 ms: %s\n",
                 (std::string("sheet on the clipboard, ") + what).c_str(), copy,
                 copy < 50 ? "met" : "MISSED");
-    const double preview = previewMs(sheet);
+    const auto [first, preview] = previewMs(sheet);
     std::printf("%-56s %5.0f ms      target < 500 ms: %s\n",
                 (std::string("print preview of the sheet open, ") + what).c_str(), preview,
                 preview < 500 ? "met" : "MISSED");
+    std::printf("%-56s %5.0f ms      target < 500 ms: %s\n",
+                (std::string("  the first time, ") + what).c_str(), first,
+                first < 500 ? "met" : "MISSED");
 }
 
 // A million characters that start with a number, pasted into the box.

@@ -231,7 +231,8 @@ QList<SheetRow> unusedInputRows(const ScreenInputs &screen)
 // it: on one line where it is short; otherwise its first `leading` parts on
 // the first line and each further part on the next line, which begins with
 // its "=" and takes the parts after it while they fit, so that no line is
-// broken. Each part after the first begins with its relation ("= ", "≈ ").
+// broken; the further lines stay with the first on its page. Each part after
+// the first begins with its relation ("= ", "≈ ").
 QList<SheetRow> chainRows(const QString &item, const QStringList &parts, qsizetype leading,
                           const QString &remark = {})
 {
@@ -244,13 +245,13 @@ QList<SheetRow> chainRows(const QString &item, const QStringList &parts, qsizety
         const QString joined = line + QLatin1Char(' ') + part;
         if (line.isEmpty() || displayWidth(joined) > formulaLineWidth) {
             if (!line.isEmpty())
-                rows << SheetRow{{}, line, {}};
+                rows << SheetRow{{}, line, {}, true};
             line = part;
         } else {
             line = joined;
         }
     }
-    rows << SheetRow{{}, line, {}};
+    rows << SheetRow{{}, line, {}, true};
     return rows;
 }
 
@@ -261,12 +262,20 @@ QList<SheetRow> formulaRows(const QString &item, const QString &formula, const Q
     return chainRows(item, {formula, utf8("= ") + substituted, utf8("= ") + value}, 1, remark);
 }
 
-// A stress as shown against its allowable; the item is empty under the
-// stress's formula.
+// A stress as shown against its allowable.
 SheetRow checkRow(const QString &item, double shown, double allowable, const QString &remark)
 {
     const QString comparison = shown <= allowable ? utf8(" ≤ ") : utf8(" > ");
     return {item, stress(shown) + comparison + number(allowable) + utf8(" kPa"), remark};
+}
+
+// The comparison under a stress's formula (σc, σs, σ's), on its page.
+SheetRow checkRowUnder(const char *stressName, double shown, double allowable,
+                       const QString &remark)
+{
+    SheetRow row = checkRow(utf8(stressName) + utf8(" 验算"), shown, allowable, remark);
+    row.keepWithPrevious = true;
+    return row;
 }
 
 // The neutral-axis equation solved first, A·x² + B·x + C = 0, with its
@@ -320,7 +329,7 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w, con
                                  : utf8("不计受拉区混凝土，钢筋按 n·As、n·A's 换算"),
                              {}};
     if (tee)
-        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}};
+        cracked.rows << SheetRow{{}, utf8("先按受压区宽为翼缘宽度 b'f 求中和轴"), {}, true};
     cracked.rows << axisEquationRows(in, w, writing, tee);
 
     switch (w.axis) {
@@ -336,7 +345,10 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w, con
     case AxisCase::flange:
         cracked.rows << chainRows(utf8("中和轴深度 x"), {utf8(rootFormula), utf8("= %1 m").arg(x)},
                                   1);
-        cracked.rows << SheetRow{{}, utf8("x ≤ h'f = %1 m，中和轴在翼缘内").arg(number(in.hi)), {}};
+        cracked.rows << SheetRow{utf8("中和轴位置"),
+                                 utf8("x ≤ h'f = %1 m，中和轴在翼缘内").arg(number(in.hi)),
+                                 {},
+                                 true};
         cracked.rows << formulaRows(utf8("受压区混凝土"), utf8("b'f·x³ / 3"),
                                     utf8("%1·%2³ / 3").arg(number(in.bi), x), term(w.I0Concrete));
         break;
@@ -345,9 +357,10 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w, con
         cracked.rows << chainRows(
             utf8("试算 x"), {utf8(rootFormula), utf8("= %1 m").arg(writing.derived(w.firstX))}, 1);
         cracked.rows << SheetRow{
-            {},
+            utf8("中和轴位置"),
             utf8("x > h'f = %1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x").arg(number(in.hi)),
-            {}};
+            {},
+            true};
         cracked.rows << SheetRow{utf8("中和轴方程"), utf8("x² + 2·J·x - K = 0"), {}};
         cracked.rows << formulaRows(
             utf8("系数 J"), utf8("J = (n·As + h'f·(b'f - b)) / b"),
@@ -476,11 +489,11 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
         SheetSection stresses{utf8("应力验算"), {}};
         stresses.rows << formulaRows(utf8("混凝土应力 σc"), utf8("σc = M·x / I0"),
                                      utf8("%1·%2 / %3").arg(m, x, I0), stress(w.ysh));
-        stresses.rows << checkRow({}, result.ysh, in.allowConcrete, floored);
+        stresses.rows << checkRowUnder("σc", result.ysh, in.allowConcrete, floored);
         stresses.rows << formulaRows(utf8("受拉钢筋应力 σs"), utf8("σs = n·M·(h0 - x) / I0"),
                                      utf8("%1·%2·(%3 - %4) / %5").arg(n, m, h0, x, I0),
                                      stress(w.ysgl));
-        stresses.rows << checkRow({}, result.ysgl, in.allowSteel, floored);
+        stresses.rows << checkRowUnder("σs", result.ysgl, in.allowSteel, floored);
         const QString compressive = utf8("受压钢筋应力 σ's");
         if (tee) {
             stresses.rows << checkRow(compressive, result.ysgy, in.allowSteel,
@@ -492,14 +505,15 @@ CalculationSheet kelvaneSheet(const CheckedRun &run, const QDateTime &ranAt,
             stresses.rows << formulaRows(
                 compressive, utf8("σ's = n·M·(x - a') / I0"),
                 utf8("%1·%2·(%3 - %4) / %5").arg(n, m, x, number(in.bcy), I0), stress(w.ysgy));
-            stresses.rows << checkRow({}, result.ysgy, in.allowSteel, floored);
+            stresses.rows << checkRowUnder("σ's", result.ysgy, in.allowSteel, floored);
             // A bar deeper than the neutral axis lies in the tension zone: its
             // stress is a tension, which passes its comparison whatever its size.
             if (in.bcy > w.x)
                 stresses.rows << SheetRow{
                     utf8("受压钢筋位置"), utf8("a' = %1 m > x = %2 m").arg(number(in.bcy), x),
                     w.ysgy < 0 ? utf8("受压钢筋位于中和轴以下的受拉区，σ's 为拉应力")
-                               : utf8("受压钢筋位于中和轴以下的受拉区")};
+                               : utf8("受压钢筋位于中和轴以下的受拉区"),
+                    true};
         }
         sheet.sections << stresses;
     }

@@ -3,24 +3,33 @@
 //
 // The calculation sheets of both programs: the sheets of the worked examples
 // word for word, their HTML form (well-formed, with the same rows), their
-// working redone by hand from the values they write, and a sheet printed to a
-// PDF, read back with pdftotext and its fonts checked with pdffonts (Debian's
-// poppler-utils).
+// working redone by hand from the values they write, their title block, and
+// sheets printed to PDFs, read back with pdftotext and their fonts checked with
+// pdffonts (Debian's poppler-utils), page by page: the running head and foot,
+// no group of rows split, no heading ending a page; the copies of the fonts
+// they print in.
 #include "calculation_sheet.h"
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
-#include "sheet_actions.h"
+#include "print_fonts.h"
+#include "sheet_print.h"
 #include "text_helpers.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -77,6 +86,13 @@ QList<Worked> workedSheets()
          found({0.0, 1.0, 18, 20, 3, 1.5, 1.5, 0}, 2, 0, "2.5", "1.5", "12a"),
          R"(地基承载力设计值计算书
 
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
+
 程序：Bearvane（found），版本 1.0.0
 计算时间：2026-12-21 09:30
 
@@ -110,6 +126,13 @@ QList<Worked> workedSheets()
         {"found: a depth below d0 after a change of code",
          found({0.0, 1.0, 18, 20, 3, 1.0, 1.5, 120}, 2, 0, "2.0", "1.0", "120"),
          R"(地基承载力设计值计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -145,6 +168,13 @@ QList<Worked> workedSheets()
          found(stored(1, 5, 19, 18, 6, 1.2, 160), 1, 5, "7", "1.2", "160"),
          R"(地基承载力设计值计算书
 
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
+
 程序：Bearvane（found），版本 1.0.0
 计算时间：2026-12-21 09:30
 
@@ -178,6 +208,13 @@ QList<Worked> workedSheets()
         {"found: code 2, class 9, width not limited",
          found(stored(2, 9, 18, 20, 4, 2, 200), 2, 9, "4", "2", "200"),
          R"(地基承载力设计值计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -213,6 +250,13 @@ QList<Worked> workedSheets()
          found(stored(1, 7, 19, 19, 5.5, 2.0, 180), 1, 7, "5.5", "2.0", "180"),
          R"(地基承载力设计值计算书
 
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
+
 程序：Bearvane（found），版本 1.0.0
 计算时间：2026-12-21 09:30
 
@@ -247,6 +291,13 @@ QList<Worked> workedSheets()
          kelvane(SectionKind::rectangular, "20号", "Ⅱ级",
                  {"0.6", "0.3", "", "", "20", "5", "4", "4", "100"}),
          R"(施工阶段应力验算计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -284,13 +335,13 @@ QList<Worked> workedSheets()
 
 五、应力验算
   混凝土应力 σc                σc = M·x / I0 = 100·0.2046674383 / 0.003518127941 = 5817.50981547508 kPa
-                               5817.509 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  σc 验算                      5817.509 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
                                = 10·100·(0.56 - 0.2046674383) / 0.003518127941 = 101000.46607736757 kPa
-                               101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa
+  σs 验算                      101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's             σ's = n·M·(x - a') / I0
                                = 10·100·(0.2046674383 - 0.04) / 0.003518127941 = 46805.414995313775 kPa
-                               46805.414 kPa ≤ 185000 kPa   向下取整至 0.001 kPa
+  σ's 验算                     46805.414 kPa ≤ 185000 kPa   向下取整至 0.001 kPa
 
 六、结论
   验算结果                     通过！  三项应力均不超过允许值
@@ -299,6 +350,13 @@ QList<Worked> workedSheets()
          kelvane(SectionKind::rectangular, "50号", "Ⅰ级",
                  {"0.6", "0.3", "", "", "100", "", "4", "", "400"}),
          R"(施工阶段应力验算计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -335,10 +393,10 @@ QList<Worked> workedSheets()
 
 五、应力验算
   混凝土应力 σc                σc = M·x / I0 = 400·0.341426893 / 0.00780202886 = 17504.518345426928 kPa
-                               17504.518 kPa ≤ 20000 kPa   向下取整至 0.001 kPa
+  σc 验算                      17504.518 kPa ≤ 20000 kPa   向下取整至 0.001 kPa
   受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
                                = 8·400·(0.56 - 0.341426893) / 0.00780202886 = 89647.69978351478 kPa
-                               89647.699 kPa ≤ 135000 kPa  向下取整至 0.001 kPa
+  σs 验算                      89647.699 kPa ≤ 135000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's             0 kPa ≤ 135000 kPa          未配受压钢筋（A's = 0），σ's 取 0
 
 六、结论
@@ -349,6 +407,13 @@ QList<Worked> workedSheets()
          kelvane(SectionKind::rectangular, "20号", "",
                  {"0.6", "0.3", "0.12", "", "20", "5", "4", "25", "100"}),
          R"(施工阶段应力验算计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -388,13 +453,13 @@ QList<Worked> workedSheets()
 
 六、应力验算
   混凝土应力 σc                σc = M·x / I0 = 100·0.21657406 / 0.00338023997 = 6407.061680923762 kPa
-                               6407.061 kPa ≤ 9000 kPa         向下取整至 0.001 kPa
+  σc 验算                      6407.061 kPa ≤ 9000 kPa         向下取整至 0.001 kPa
   受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
                                = 10·100·(0.56 - 0.21657406) / 0.00338023997 = 101598.09462142596 kPa
-                               101598.094 kPa > 0 kPa          向下取整至 0.001 kPa
+  σs 验算                      101598.094 kPa > 0 kPa          向下取整至 0.001 kPa
   受压钢筋应力 σ's             σ's = n·M·(x - a') / I0
                                = 10·100·(0.21657406 - 0.25) / 0.00338023997 = -9888.629365165774 kPa
-                               -9888.63 kPa ≤ 0 kPa            向下取整至 0.001 kPa
+  σ's 验算                     -9888.63 kPa ≤ 0 kPa            向下取整至 0.001 kPa
   受压钢筋位置                 a' = 0.25 m > x = 0.21657406 m  受压钢筋位于中和轴以下的受拉区，σ's 为拉应力
 
 七、结论
@@ -404,6 +469,13 @@ QList<Worked> workedSheets()
          kelvane(SectionKind::tee, "20号", "Ⅲ级",
                  {"0.8", "0.2", "0.15", "1.5", "20cm2", "", "5", "", "300"}),
          R"(施工阶段应力验算计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -434,17 +506,17 @@ QList<Worked> workedSheets()
   系数 B                      B = n·As = 10·0.002 = 0.02
   系数 C                      C = -n·As·h0 = -10·0.002·0.75 = -0.015
   中和轴深度 x                x = (-B + √(B² - 4·A·C)) / (2·A) = 0.128715172 m
-                              x ≤ h'f = 0.15 m，中和轴在翼缘内
+  中和轴位置                  x ≤ h'f = 0.15 m，中和轴在翼缘内
   受压区混凝土                b'f·x³ / 3 = 1.5·0.128715172³ / 3 = 0.00106625044 m⁴
   受拉钢筋                    n·As·(h0 - x)² = 10·0.002·(0.75 - 0.128715172)² = 0.00771989676 m⁴
   换算截面惯性矩 I0           I0 = 0.00106625044 + 0.00771989676 = 0.0087861472 m⁴
 
 五、应力验算
   混凝土应力 σc               σc = M·x / I0 = 300·0.128715172 / 0.0087861472 = 4394.935643068692 kPa
-                              4394.935 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  σc 验算                     4394.935 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs             σs = n·M·(h0 - x) / I0
                               = 10·300·(0.75 - 0.128715172) / 0.0087861472 = 212135.58593983098 kPa
-                              212135.585 kPa > 210000 kPa  向下取整至 0.001 kPa
+  σs 验算                     212135.585 kPa > 210000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's            0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 六、结论
@@ -454,6 +526,13 @@ QList<Worked> workedSheets()
          kelvane(SectionKind::tee, "20号", "Ⅲ级",
                  {"0.9", "0.25", "0.10", "0.8", "40", "99", "6", "2", "500"}),
          R"(施工阶段应力验算计算书
+
+工程名称：________________________________________
+工程编号：________________________________________
+计算部位：________________________________________
+计算：________________  日期：______________
+校对：________________  日期：______________
+审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
 计算时间：2026-12-21 09:30
@@ -488,7 +567,7 @@ QList<Worked> workedSheets()
   系数 B                       B = n·As = 10·0.004 = 0.04
   系数 C                       C = -n·As·h0 = -10·0.004·0.84 = -0.0336
   试算 x                       x = (-B + √(B² - 4·A·C)) / (2·A) = 0.2441088234 m
-                               x > h'f = 0.1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x
+  中和轴位置                   x > h'f = 0.1 m，中和轴在翼缘以下的梁肋内，按T形截面重求 x
   中和轴方程                   x² + 2·J·x - K = 0
   系数 J                       J = (n·As + h'f·(b'f - b)) / b
                                = (10·0.004 + 0.1·(0.8 - 0.25)) / 0.25 = 0.38
@@ -503,10 +582,10 @@ QList<Worked> workedSheets()
 
 六、应力验算
   混凝土应力 σc                σc = M·x / I0 = 500·0.2796969001 / 0.01732865151 = 8070.35965527123 kPa
-                               8070.359 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
+  σc 验算                      8070.359 kPa ≤ 9000 kPa      向下取整至 0.001 kPa
   受拉钢筋应力 σs              σs = n·M·(h0 - x) / I0
                                = 10·500·(0.84 - 0.2796969001) / 0.01732865151 = 161669.5619639735 kPa
-                               161669.561 kPa ≤ 210000 kPa  向下取整至 0.001 kPa
+  σs 验算                      161669.561 kPa ≤ 210000 kPa  向下取整至 0.001 kPa
   受压钢筋应力 σ's             0 kPa ≤ 210000 kPa           T型构件不计受压钢筋
 
 七、结论
@@ -706,6 +785,63 @@ QString withoutBlanks(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// A title block with something in every kind of field: a line break and
+// markup, a text longer than a sheet quotes, a writing-direction control, a
+// name without its date, and a signature left blank.
+SheetTitleBlock typedTitleBlock()
+{
+    return {QString::fromUtf8("某住宅小区\n二期<b>"),
+            QStringLiteral("2026-017"),
+            QString::fromUtf8("三号楼基础JC-1 至 JC-12 及地下室外墙、底板、顶板与楼梯"),
+            {QString::fromUtf8("张\u202E三"), QStringLiteral("2026-12-21")},
+            {},
+            {QString::fromUtf8("李四"), {}}};
+}
+
+// The sheet printed into a PDF file in the folder, on the sheet's pages or on
+// pages of the height given (in millimetres).
+QString printedPdf(const QTemporaryDir &folder, const CalculationSheet &sheet,
+                   std::optional<qreal> height = std::nullopt)
+{
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    setSheetPageLayout(&printer);
+    if (height)
+        printer.setPageSize(QPageSize(QSizeF(210, *height), QPageSize::Millimeter));
+    printSheet(sheet, &printer);
+    return pdf;
+}
+
+// What poppler's pdftotext reads in the PDF (the options before the file).
+std::optional<QString> pdfText(const QString &pdf, QStringList options = {})
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               options << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf
+                       << QStringLiteral("-"));
+    if (!text.waitForFinished(30000) || text.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// Each page of the PDF as pdftotext lays it out.
+QStringList pdfPages(const QString &pdf)
+{
+    QStringList pages;
+    for (int page = 1;; ++page) {
+        const QString number = QString::number(page);
+        const std::optional<QString> text
+            = pdfText(pdf,
+                      {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                       QStringLiteral("-l"), number});
+        if (!text)
+            return pages;
+        pages << *text;
+    }
+}
+
 } // namespace
 
 class CalculationSheetsTest : public QObject
@@ -733,8 +869,17 @@ private slots:
     void inputsThatPlayNoPartAreListed();
     void gradeNotChosenOrNotInTheTable_data();
     void gradeNotChosenOrNotInTheTable();
+    void titleBlockQuotesWhatWasTyped();
+    void everyComparisonNamesItsItem_data() { addWorkedRows(); }
+    void everyComparisonNamesItsItem();
+    void pageHtmlKeepsTypedTextsOutOfItsStyle();
+    void onePerGlyphPrefersTheIdeograph();
+    void fontCopyMapsWhatItKeeps();
+    void printFontSetsFormulasInTheLatinFont();
     void printedSheetReadsBack_data();
     void printedSheetReadsBack();
+    void printedPagesKeepRowsTogether();
+    void printedStressesStayWhole();
 };
 
 void CalculationSheetsTest::plainText()
@@ -750,7 +895,12 @@ void CalculationSheetsTest::htmlHoldsTheSameRows()
     const QString html = sheetHtml(sheet);
     const std::optional<QStringList> cells = cellTexts(html);
     QVERIFY2(cells, "the HTML is not well-formed");
+    // The title block first, a label and its field (its blank line) a pair.
     QStringList rows;
+    for (const QList<TitleField> &row : titleBlockRows(sheet.titleBlock)) {
+        for (const TitleField &field : row)
+            rows << field.label << QString(field.blank, QLatin1Char('_'));
+    }
     for (const SheetSection &section : sheet.sections) {
         QVERIFY(html.contains(section.heading.toHtmlEscaped()));
         // A row without a remark has two cells: its value takes the remark's room.
@@ -868,12 +1018,14 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
     const QString notice = QString::fromUtf8(
         "注意：窗口中的输入已与本计算书不同。本计算书是 2026-12-21 09:30:15 那次运行的结果，"
         "不是窗口现在的输入的结果。");
+    // The title, a blank line, the title block's six lines and a blank line,
+    // then the program's line and the time.
     const auto head = [](const CalculationSheet &sheet) {
-        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(0, 6);
+        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(9, 3);
     };
 
     QCOMPARE(kelvaneSheet(*run, ranAt, screen).notice, QString());
-    QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(4), QString());
+    QCOMPARE(head(kelvaneSheet(*run, ranAt, screen)).at(2), QString());
 
     ScreenInputs typedSince = screen;
     typedSince.boxes.h = QStringLiteral("0.9");
@@ -883,8 +1035,8 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
     otherGrade.concrete = QString::fromUtf8("30号");
     for (const ScreenInputs &now : {typedSince, otherKind, otherGrade}) {
         const CalculationSheet sheet = kelvaneSheet(*run, ranAt, now);
-        QCOMPARE(head(sheet).at(3), QString::fromUtf8("计算时间：2026-12-21 09:30"));
-        QCOMPARE(head(sheet).at(4), notice);
+        QCOMPARE(head(sheet).at(1), QString::fromUtf8("计算时间：2026-12-21 09:30"));
+        QCOMPARE(head(sheet).at(2), notice);
         QVERIFY(sheetHtml(sheet).contains(notice));
         // The rest is the Run's sheet as it was.
         CalculationSheet withoutNotice = sheet;
@@ -1123,55 +1275,228 @@ void CalculationSheetsTest::gradeNotChosenOrNotInTheTable()
     QCOMPARE(rows, materials);
 }
 
+// What the user typed into the title block stands in every form of the sheet
+// quoted as every typed text is: on one line, escaped, at most 30 characters;
+// an empty field is a blank line, and the dates stand in one column.
+void CalculationSheetsTest::titleBlockQuotesWhatWasTyped()
+{
+    CalculationSheet sheet = workedSheet("found: code 1, class 5, width limited to 6 m");
+    sheet.titleBlock = typedTitleBlock();
+    const QStringList lines = sheetPlainText(sheet).split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 10),
+             QString::fromUtf8(R"(地基承载力设计值计算书
+
+工程名称：某住宅小区\n二期<b>
+工程编号：2026-017
+计算部位：三号楼基础JC-1 至 JC-12 及地下室外墙、底板、顶板…
+计算：张三              日期：2026-12-21
+校对：________________  日期：______________
+审核：李四              日期：______________
+
+程序：Bearvane（found），版本 1.0.0)")
+                 .split(QLatin1Char('\n')));
+
+    const QString html = sheetHtml(sheet);
+    const std::optional<QStringList> cells = cellTexts(html);
+    QVERIFY2(cells, "the HTML is not well-formed");
+    QCOMPARE(
+        cells->mid(0, 6),
+        (QStringList{QString::fromUtf8("工程名称："), QString::fromUtf8("某住宅小区\\n二期<b>"),
+                     QString::fromUtf8("工程编号："), QStringLiteral("2026-017"),
+                     QString::fromUtf8("计算部位："),
+                     QString::fromUtf8("三号楼基础JC-1 至 JC-12 及地下室外墙、底板、顶板…")}));
+    QVERIFY(!html.contains(QStringLiteral("<b>")));
+    QVERIFY(!html.contains(QChar(0x202E)));
+}
+
+// A comparison (a stress against its allowable, the neutral axis against the
+// flange) names what it compares; a row without an item only continues the
+// row before it, and stays with it on its page.
+void CalculationSheetsTest::everyComparisonNamesItsItem()
+{
+    QFETCH(CalculationSheet, sheet);
+    const QRegularExpression comparison(QString::fromUtf8(" [≤≥<>] "));
+    for (const SheetSection &section : sheet.sections) {
+        for (qsizetype i = 0; i < section.rows.size(); ++i) {
+            const SheetRow &row = section.rows.at(i);
+            if (row.value.contains(comparison))
+                QVERIFY2(!row.item.isEmpty(), qPrintable(row.value));
+            if (row.item.isEmpty())
+                QVERIFY2(i > 0 && row.keepWithPrevious, qPrintable(row.value));
+        }
+    }
+}
+
+// The page a browser prints has the sheet's texts in its style (the running
+// head): a typed text there cannot end the style, nor a string of it.
+void CalculationSheetsTest::pageHtmlKeepsTypedTextsOutOfItsStyle()
+{
+    CalculationSheet sheet = workedSheet("found: no class chosen, fk no number");
+    const auto style = [](const QString &page) {
+        const qsizetype start = page.indexOf(QStringLiteral("<style>"));
+        return page.mid(start, page.indexOf(QStringLiteral("</style>")) - start);
+    };
+    const QString plain = style(sheetPageHtml(sheet));
+    QVERIFY(plain.contains(QStringLiteral("@page")));
+    sheet.titleBlock.projectName = QStringLiteral("\"; } </style><script>alert(1)</script>");
+    const QString page = sheetPageHtml(sheet);
+    QCOMPARE(page.count(QStringLiteral("</style")), 1);
+    QVERIFY(!page.contains(QStringLiteral("<script")));
+    QCOMPARE(style(page).count(QLatin1Char('"')), plain.count(QLatin1Char('"')));
+    const std::optional<QStringList> cells = cellTexts(page);
+    QVERIFY2(cells, "the page is not well-formed");
+    QCOMPARE(cells->at(1), quotedInput(sheet.titleBlock.projectName));
+}
+
+// Of the code points a font maps to one glyph, the copy a sheet prints in
+// keeps one: the ideograph, not the Kangxi radical, the CJK radical, the stroke
+// or the compatibility ideograph that share its glyph, and otherwise the
+// lowest, unless the sheet prints another.
+void CalculationSheetsTest::onePerGlyphPrefersTheIdeograph()
+{
+    const CharacterMap map{{U'A', 3},    {0x2EC5, 9}, {0x2F00, 5},  {0x2F12, 6},
+                           {0x301C, 12}, {0x31D0, 5}, {0x4E00, 5},  {0x529B, 6},
+                           {0x7C92, 11}, {0x89C1, 9}, {0xF9F9, 11}, {0xFF5E, 12}};
+    QCOMPARE(onePerGlyph(map),
+             (CharacterMap{
+                 {U'A', 3}, {0x301C, 12}, {0x4E00, 5}, {0x529B, 6}, {0x7C92, 11}, {0x89C1, 9}}));
+    QCOMPARE(onePerGlyph(map, {0xFF5E, 0x2F12}),
+             (CharacterMap{
+                 {U'A', 3}, {0x2F12, 6}, {0x4E00, 5}, {0x7C92, 11}, {0x89C1, 9}, {0xFF5E, 12}}));
+}
+
+// The copy of the CJK font the sheets print in maps each code point it keeps
+// to the glyph the font has for it, and the radicals it leaves out to none;
+// its character map has the same in the subtable Windows reads (format 4,
+// the Basic Multilingual Plane), where that fits.
+void CalculationSheetsTest::fontCopyMapsWhatItKeeps()
+{
+    const QRawFont font = QRawFont::fromFont(QFont(QStringLiteral("DejaVu Sans")),
+                                             QFontDatabase::SimplifiedChinese);
+    QVERIFY(font.isValid());
+    const CharacterMap map = readCharacterMap(font.fontTable("cmap"));
+    QVERIFY2(map.size() > 20000, qPrintable(font.familyName()));
+    const CharacterMap kept = onePerGlyph(map);
+    const QByteArray copy = printingCopy(font, kept, QStringLiteral("Sheet Copy Check"));
+    const QRawFont copied(copy, 12);
+    QVERIFY(copied.isValid());
+    QCOMPARE(copied.familyName(), QStringLiteral("Sheet Copy Check"));
+    const QByteArray table = copied.fontTable("cmap");
+    QCOMPARE(readCharacterMap(table), kept);
+    for (const auto &[c, glyph] : map) {
+        const bool left
+            = !std::binary_search(kept.begin(), kept.end(), std::pair{c, glyph},
+                                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        const QChar text[2] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
+        const QString character
+            = QChar::requiresSurrogates(c) ? QString(text, 2) : QString(QChar(c));
+        const QList<quint32> glyphs = copied.glyphIndexesForString(character);
+        QCOMPARE(glyphs.size(), 1);
+        // Qt takes the space's glyph for a no-break space and a tab the font lacks.
+        if (!left)
+            QCOMPARE(glyphs.first(), quint32(glyph));
+        else if (c != 0xA0 && c != U'\t')
+            QVERIFY2(glyphs.first() == 0, qPrintable(character));
+    }
+    // The format 4 subtable alone: its record first, its bytes up to the next.
+    QVERIFY(table.size() > 20);
+    if (qFromBigEndian<quint16>(table.constData() + 2) == 2) {
+        const quint32 format4 = qFromBigEndian<quint32>(table.constData() + 8);
+        const quint32 format12 = qFromBigEndian<quint32>(table.constData() + 16);
+        QByteArray alone = table.left(4) + table.mid(4, 8) + table.mid(format4, format12 - format4);
+        qToBigEndian<quint16>(1, alone.data() + 2);
+        qToBigEndian<quint32>(12, alone.data() + 8);
+        CharacterMap basic;
+        std::copy_if(kept.begin(), kept.end(), std::back_inserter(basic),
+                     [](const auto &entry) { return entry.first < 0xFFFF; });
+        QCOMPARE(readCharacterMap(alone), basic);
+    }
+}
+
+// The print font sets Latin letters, digits, Greek, the middle dot, the
+// primes, the superscripts, the root and the relations in the Latin font, the
+// middle dot as narrow as a Latin letter, and the Chinese with its punctuation
+// in the CJK font, its quotation marks and ellipsis too where it has them.
+void CalculationSheetsTest::printFontSetsFormulasInTheLatinFont()
+{
+    const QString formula = QString::fromUtf8("σ's·A'²m³m⁴√−≤>ηγ0");
+    const QString chinese = QString::fromUtf8("地基承载力，（续）～");
+    const QString marks = QString::fromUtf8("“”…");
+    const QStringList families = sheetPrintFamilies(formula + chinese + marks);
+    QCOMPARE(families.size(), 2);
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(10);
+    const auto familyOf = [&font](const QString &character) {
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
+    };
+    const QRawFont cjk = QRawFont::fromFont(QFont(QStringLiteral("DejaVu Sans")),
+                                            QFontDatabase::SimplifiedChinese);
+    for (const QChar c : formula + chinese + marks) {
+        const bool latin = formula.contains(c) || (marks.contains(c) && !cjk.supportsCharacter(c));
+        QVERIFY2(familyOf(c) == (latin ? families.first() : families.last()),
+                 qPrintable(QString(c) + familyOf(c)));
+    }
+    const QFontMetricsF metrics(font);
+    QVERIFY(metrics.horizontalAdvance(QString::fromUtf8("·"))
+            <= metrics.horizontalAdvance(QStringLiteral("a")));
+}
+
 void CalculationSheetsTest::printedSheetReadsBack_data()
 {
     QTest::addColumn<CalculationSheet>("sheet");
-    QTest::newRow("found") << workedSheet("found: code 1, class 5, width limited to 6 m");
-    QTest::newRow("Kelvane, rectangular")
-        << workedSheet("Kelvane: rectangular, both reinforcements");
-    QTest::newRow("Kelvane, T-section in the web case")
-        << workedSheet("Kelvane: T-section, axis in the web");
+    // Both programs: fk's text quoted, the width's remark with its "～", the
+    // primes of A's and a', the flange's h'f and b'f, J, K and the roots, the
+    // units with their superscripts, a remark on the tension zone.
+    for (const char *name :
+         {"found: no class chosen, fk no number", "found: code 1, class 5, width limited to 6 m",
+          "Kelvane: rectangular, both reinforcements",
+          "Kelvane: rectangular, compressive bar in the tension zone, no steel "
+          "grade, a flange box typed",
+          "Kelvane: T-section, axis in the flange, tensile area typed with its unit",
+          "Kelvane: T-section, axis in the web"})
+        QTest::newRow(name) << workedSheet(name);
 }
 
-// Printed into a PDF, the sheet reads back with its Chinese and its figures,
-// and every font it uses is embedded.
+// Printed into a PDF, the sheet reads back as it was printed: its title, its
+// title block as typed, its headings, every item, value and remark; every value
+// that fits a formula line (every value of these sheets) stands whole on one
+// line; every font it uses is embedded.
 void CalculationSheetsTest::printedSheetReadsBack()
 {
     QFETCH(CalculationSheet, sheet);
+    sheet.titleBlock = typedTitleBlock();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printSheet(sheet, &printer);
-    }
+    const QString pdf = printedPdf(folder, sheet);
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
-    QCOMPARE(text.exitCode(), 0);
-    const QString read = withoutBlanks(QString::fromUtf8(text.readAllStandardOutput()));
-    QVERIFY2(read.contains(withoutBlanks(sheet.title)), qPrintable(read.left(200)));
-    for (const SheetSection &section : sheet.sections) {
-        for (const SheetRow &row : section.rows) {
-            QVERIFY2(read.contains(withoutBlanks(row.item)), qPrintable(row.item));
-            QVERIFY2(read.contains(withoutBlanks(row.value)), qPrintable(row.value));
-        }
+    // In the order printed: each label before its field, each row's cells in turn.
+    const std::optional<QString> text = pdfText(pdf, {QStringLiteral("-raw")});
+    QVERIFY2(text, "pdftotext (poppler-utils) did not run");
+    const QString read = withoutBlanks(*text);
+    QStringList printed{sheet.title, sheetProgramLine(sheet)};
+    for (const QList<TitleField> &row : titleBlockRows(sheet.titleBlock)) {
+        for (const TitleField &field : row)
+            printed << field.label + field.text;
     }
+    for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
+        printed << sheetHeading(i, sheet.sections.at(i).heading);
+        for (const SheetRow &row : sheet.sections.at(i).rows)
+            printed << row.item << row.value << row.remark;
+    }
+    for (const QString &written : std::as_const(printed))
+        QVERIFY2(read.contains(withoutBlanks(written)), qPrintable(written));
 
-    // Laid out as printed, every value that fits a formula line (every value of
-    // these sheets) stands whole on one line: no formula is broken across lines.
-    QProcess layout;
-    layout.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                  QStringLiteral("-")});
-    QVERIFY(layout.waitForFinished(30000));
-    QCOMPARE(layout.exitCode(), 0);
+    // Laid out as printed.
+    const std::optional<QString> layout = pdfText(pdf, {QStringLiteral("-layout")});
+    QVERIFY(layout);
     QStringList printedLines;
-    for (const QString &line : QString::fromUtf8(layout.readAllStandardOutput()).split('\n'))
+    for (const QString &line : layout->split(QLatin1Char('\n')))
         printedLines << withoutBlanks(line);
     for (const SheetSection &section : sheet.sections) {
         for (const SheetRow &row : section.rows) {
@@ -1195,6 +1520,102 @@ void CalculationSheetsTest::printedSheetReadsBack()
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QVERIFY2(fields.size() >= 6 && fields.at(fields.size() - 5) == QLatin1String("yes"),
                  qPrintable(line));
+    }
+}
+
+// A sheet of many sections, each with single rows and a group of rows that
+// belong together, printed over several pages: every page has its running
+// head (the title, with "（续）" from the second page on, the project and the
+// part) and its foot (the program, "第 x 页 共 y 页"); no group is split by a
+// page break and no heading ends a page.
+void CalculationSheetsTest::printedPagesKeepRowsTogether()
+{
+    CalculationSheet sheet{QString::fromUtf8("分页计算书"), QStringLiteral("Paging"), made, {}, {}};
+    sheet.titleBlock.part = QString::fromUtf8("三号楼基础");
+    for (int s = 1; s <= 14; ++s) {
+        SheetSection section{QString::fromUtf8("第%1节").arg(s), {}};
+        for (int r = 1; r <= s % 5 + 1; ++r)
+            section.rows << SheetRow{
+                QStringLiteral("row%1.%2").arg(s).arg(r), QStringLiteral("1"), {}};
+        for (int g = 1; g <= 3; ++g) {
+            section.rows << SheetRow{QStringLiteral("group%1.%2").arg(s).arg(g),
+                                     QString::fromUtf8("σ = %1 kPa").arg(g),
+                                     {},
+                                     g > 1};
+        }
+        sheet.sections << section;
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = printedPdf(folder, sheet);
+
+    const QStringList pages = pdfPages(pdf);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    const auto onPage = [&pages](const QString &token) {
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            if (pages.at(p).contains(token))
+                return p;
+        }
+        return qsizetype(-1);
+    };
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages.at(p).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+        QVERIFY(lines.size() > 2);
+        const QString head = withoutBlanks(lines.first());
+        QVERIFY2(head.startsWith(p == 0 ? QString::fromUtf8("分页计算书工程名称：")
+                                        : QString::fromUtf8("分页计算书（续）工程名称：")),
+                 qPrintable(lines.first()));
+        QVERIFY2(head.endsWith(QString::fromUtf8("计算部位：三号楼基础")), qPrintable(head));
+        QCOMPARE(
+            withoutBlanks(lines.last()),
+            QString::fromUtf8("程序：Paging，版本1.0.0第%1页共%2页").arg(p + 1).arg(pages.size()));
+    }
+    for (int s = 1; s <= 14; ++s) {
+        const QString at = QStringLiteral("%1.").arg(s);
+        const qsizetype page = onPage(QStringLiteral("group") + at + QLatin1Char('1'));
+        QVERIFY(page >= 0);
+        QCOMPARE(onPage(QStringLiteral("group") + at + QLatin1Char('2')), page);
+        QCOMPARE(onPage(QStringLiteral("group") + at + QLatin1Char('3')), page);
+        QCOMPARE(onPage(sheetHeading(s - 1, QString::fromUtf8("第%1节").arg(s))),
+                 onPage(QStringLiteral("row") + at + QLatin1Char('1')));
+    }
+}
+
+// Each stress of Kelvane's worked rectangle (its formula, the formula's second
+// line, its comparison with its allowable) stands on one page, and the heading
+// of the stresses on the page of the first: printed on pages of many heights,
+// so that page breaks fall everywhere near them.
+void CalculationSheetsTest::printedStressesStayWhole()
+{
+    const CalculationSheet sheet = workedSheet("Kelvane: rectangular, both reinforcements");
+    const QList<QStringList> stresses{
+        {QString::fromUtf8("五、应力验算"), QString::fromUtf8("σc = M·x / I0"),
+         QString::fromUtf8("σc 验算")},
+        {QString::fromUtf8("σs = n·M·(h0 - x) / I0"), QStringLiteral("101000.46607736757 kPa"),
+         QString::fromUtf8("σs 验算")},
+        {QString::fromUtf8("σ's = n·M·(x - a') / I0"), QStringLiteral("46805.414995313775 kPa"),
+         QString::fromUtf8("σ's 验算")},
+    };
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (qreal height = 100; height <= 200; height += 10) {
+        const QStringList pages = pdfPages(printedPdf(folder, sheet, height));
+        QVERIFY(pages.size() >= 2);
+        const auto onPage = [&pages](const QString &text) {
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                if (withoutBlanks(pages.at(p)).contains(withoutBlanks(text)))
+                    return p;
+            }
+            return qsizetype(-1);
+        };
+        for (const QStringList &lines : stresses) {
+            const qsizetype page = onPage(lines.first());
+            QVERIFY2(page >= 0, qPrintable(lines.first()));
+            for (const QString &line : lines)
+                QVERIFY2(onPage(line) == page,
+                         qPrintable(QStringLiteral("%1 mm: %2").arg(height).arg(line)));
+        }
     }
 }
 

@@ -25,7 +25,7 @@ void showMessageBox(const QString &text, const QString &title, MessageIcon icon)
 
     // After the box closes no widget has the focus; the control that kept it
     // (a rejected input, the button that was pressed) gets it back.
-    openMessageBox(std::move(box), [focused] {
+    openDialog(std::move(box), [focused](int) {
         if (focused) {
             focused->activateWindow();
             focused->setFocus(Qt::OtherFocusReason);

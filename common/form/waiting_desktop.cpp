@@ -3,16 +3,15 @@
 
 #include "waiting.h"
 
+#include <QDialog>
 #include <QMenu>
-#include <QMessageBox>
 
 void openMenu(std::unique_ptr<QMenu> menu, QPoint globalPos)
 {
     menu->exec(globalPos);
 }
 
-void openMessageBox(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+void openDialog(std::unique_ptr<QDialog> dialog, std::function<void(int result)> closed)
 {
-    box->exec();
-    closed();
+    closed(dialog->exec());
 }

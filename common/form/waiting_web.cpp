@@ -3,8 +3,10 @@
 
 #include "waiting.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,12 +24,22 @@ void openMenu(std::unique_ptr<QMenu> menu, QPoint globalPos)
     QTimer::singleShot(0, open, [open, globalPos] { open->popup(globalPos); });
 }
 
-void openMessageBox(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+void openDialog(std::unique_ptr<QDialog> dialog, std::function<void(int result)> closed)
 {
-    QMessageBox *open = box.release();
+    QDialog *open = dialog.release();
     open->setAttribute(Qt::WA_DeleteOnClose);
     open->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(open, &QDialog::finished, open, std::move(closed));
+    // No window system gives the window under the dialog its keys again when
+    // the dialog closes: the widget that had the focus gets it back.
+    QObject::connect(open, &QDialog::finished, open,
+                     [closed = std::move(closed),
+                      focused = QPointer<QWidget>(QApplication::focusWidget())](int result) {
+                         closed(result);
+                         if (focused) {
+                             focused->activateWindow();
+                             focused->setFocus(Qt::OtherFocusReason);
+                         }
+                     });
     open->show();
     // Over the middle of the program's controls, which Qt shows at the top left
     // of a window as large as the page, rather than of the page, which may be

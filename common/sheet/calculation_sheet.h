@@ -3,10 +3,12 @@
 //
 // A calculation sheet (计算书): what a program's figure rests on, written out as
 // an engineer puts it into the calculation book that goes with a design: a
-// title, the program with its version and the time, then numbered sections of
-// rows, each an item, its value and a remark. Two forms of it: plain text, in
-// columns aligned by display width, and HTML, a table a word processor keeps.
-// Qt Core only.
+// title, the title block (the project, the part calculated, and the lines on
+// which the engineers who calculate, check and review it sign and date it), the
+// program with its version and the time, then numbered sections of rows, each
+// an item, its value and a remark. Two forms of it here: plain text, in columns
+// aligned by display width, and HTML, a table a word processor keeps (and a
+// page of its own for a browser to print). Qt Core only.
 #pragma once
 
 #include <QDateTime>
@@ -17,11 +19,33 @@ struct SheetRow {
     QString item;
     QString value;
     QString remark;
+    // The row belongs with the one before it (a formula's second line, a
+    // stress's comparison with its allowable): no page break between them.
+    bool keepWithPrevious = false;
 };
 
 struct SheetSection {
     QString heading; // numbered when the sheet is written: 一、二、…
     QList<SheetRow> rows;
+};
+
+// One signature of the title block: a name and its date, as typed.
+struct SheetSignature {
+    QString name;
+    QString date;
+};
+
+// What the user typed into "计算书信息…", as typed: each text is quoted when
+// the sheet is written.
+struct SheetTitleBlock {
+    QString projectName; // 工程名称
+    QString projectNumber; // 工程编号
+    QString part; // 计算部位: the member or the foundation
+    SheetSignature computedBy; // 计算
+    SheetSignature checkedBy; // 校对
+    SheetSignature reviewedBy; // 审核
+
+    friend bool operator==(const SheetTitleBlock &, const SheetTitleBlock &) = default;
 };
 
 struct CalculationSheet {
@@ -32,7 +56,28 @@ struct CalculationSheet {
     // Said at the head, under the time, when there is something the reader
     // must know first (the sheet no longer matches the window); empty mostly.
     QString notice;
+    SheetTitleBlock titleBlock = {};
 };
+
+// A field of the title block as every form of the sheet writes it: its label
+// ("工程名称："), and the text typed there, quoted; an empty text is a blank
+// line to write on by hand, `blank` columns long in the plain text.
+struct TitleField {
+    QString label;
+    QString text;
+    int blank;
+};
+
+// The title block row by row: 工程名称, 工程编号 and 计算部位, then 计算, 校对
+// and 审核, each with its 日期.
+QList<QList<TitleField>> titleBlockRows(const SheetTitleBlock &block);
+
+// The lines under the title block: the program with its version, the time.
+QString sheetProgramLine(const CalculationSheet &sheet);
+QString sheetTimeLine(const CalculationSheet &sheet);
+
+// A section's heading as written, numbered: "一、材料".
+QString sheetHeading(qsizetype index, const QString &heading);
 
 // The widest line, in display columns, that a sheet's formula may take: the
 // room a printed value has, which keeps it whole on its line.
@@ -58,3 +103,7 @@ QString quotedInput(const QString &typed);
 
 QString sheetPlainText(const CalculationSheet &sheet);
 QString sheetHtml(const CalculationSheet &sheet);
+// The HTML as a page of its own for a browser to print: the page's style keeps
+// every row and every group of rows whole on a page and every heading with
+// what follows it, and gives each page a running head and "第 x 页 共 y 页".
+QString sheetPageHtml(const CalculationSheet &sheet);

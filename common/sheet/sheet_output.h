@@ -10,6 +10,7 @@
 
 #include "calculation_sheet.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -21,11 +22,18 @@ void copySheetToClipboard(const CalculationSheet &sheet);
 // chooses. On the desktop the print system is touched only when the preview
 // first opens; the window keeps that one preview and shows it again, with the
 // sheet of the moment: a new preview each time would leave its toolbar's icons
-// behind in Qt's pixmap cache.
+// behind in Qt's pixmap cache. The preview's tool bar has "计算书信息…", which
+// opens the title block's dialog (the editor's) over the preview and shows the
+// sheet again with the block the user accepted.
 class SheetPrinting
 {
 public:
-    explicit SheetPrinting(QWidget *window);
+    // Opens the title block's dialog over `parent`; `accepted` runs with the
+    // block once the user has accepted it (waiting.h).
+    using TitleBlockEditor = std::function<void(
+        QWidget *parent, std::function<void(const SheetTitleBlock &block)> accepted)>;
+
+    SheetPrinting(QWidget *window, TitleBlockEditor editor);
     ~SheetPrinting();
     SheetPrinting(const SheetPrinting &) = delete;
     SheetPrinting &operator=(const SheetPrinting &) = delete;

@@ -3,19 +3,19 @@
 
 #include "sheet_output.h"
 
-#include "sheet_actions.h"
+#include "sheet_print.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPageSize>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
-#include <QTextDocument>
+#include <QStyle>
 #include <QToolBar>
 #include <QValidator>
 
@@ -52,13 +52,14 @@ void copySheetToClipboard(const CalculationSheet &sheet)
 // the printer and draws the sheet it was last asked for.
 struct SheetPrinting::State {
     QWidget *window;
+    TitleBlockEditor editor;
     std::unique_ptr<QPrinter> printer;
     QPointer<QPrintPreviewDialog> preview;
     std::optional<CalculationSheet> previewed;
 };
 
-SheetPrinting::SheetPrinting(QWidget *window)
-    : state_(new State{window, nullptr, nullptr, std::nullopt})
+SheetPrinting::SheetPrinting(QWidget *window, TitleBlockEditor editor)
+    : state_(new State{window, std::move(editor), nullptr, nullptr, std::nullopt})
 {
 }
 
@@ -74,10 +75,25 @@ void SheetPrinting::print(const CalculationSheet &sheet)
     s.previewed = sheet;
     if (!s.preview) {
         s.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        s.printer->setPageSize(QPageSize(QPageSize::A4));
+        setSheetPageLayout(s.printer.get());
         s.preview = new QPrintPreviewDialog(s.printer.get(), s.window);
         QObject::connect(s.preview, &QPrintPreviewDialog::paintRequested, s.preview,
                          [&s](QPrinter *target) { printSheet(*s.previewed, target); });
+        if (auto *tools = s.preview->findChild<QToolBar *>()) {
+            // An icon as the bar's other tools have, its name in its tool tip,
+            // so that the bar still fits a small screen.
+            tools->addSeparator();
+            QAction *info
+                = tools->addAction(s.preview->style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                                   QString::fromUtf8("计算书信息…"));
+            QObject::connect(info, &QAction::triggered, s.preview, [&s] {
+                s.editor(s.preview, [&s](const SheetTitleBlock &block) {
+                    s.previewed->titleBlock = block;
+                    if (auto *pages = s.preview->findChild<QPrintPreviewWidget *>())
+                        pages->updatePreview();
+                });
+            });
+        }
     } else if (auto *pages = s.preview->findChild<QPrintPreviewWidget *>()) {
         // Shown again: drawn again, from its first page.
         pages->updatePreview();
@@ -96,11 +112,4 @@ void SheetPrinting::print(const CalculationSheet &sheet)
                 delete validator;
         }
     }
-}
-
-void printSheet(const CalculationSheet &sheet, QPrinter *printer)
-{
-    QTextDocument document;
-    document.setHtml(sheetHtml(sheet));
-    document.print(printer);
 }

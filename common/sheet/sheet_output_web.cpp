@@ -84,7 +84,7 @@ void copySheetToClipboard(const CalculationSheet &sheet)
 // The browser keeps the pages of the sheet; the window keeps nothing.
 struct SheetPrinting::State { };
 
-SheetPrinting::SheetPrinting(QWidget *)
+SheetPrinting::SheetPrinting(QWidget *, TitleBlockEditor)
     : state_(std::make_unique<State>())
 {
 }
@@ -93,5 +93,5 @@ SheetPrinting::~SheetPrinting() = default;
 
 void SheetPrinting::print(const CalculationSheet &sheet)
 {
-    printInNewPage(sheetHtml(sheet).toUtf8().constData());
+    printInNewPage(sheetPageHtml(sheet).toUtf8().constData());
 }

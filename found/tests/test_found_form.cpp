@@ -870,8 +870,8 @@ void FoundFormTest::enterOnReturnWhenShownEndsProgram()
     QCOMPARE(form.ended, 2);
 }
 
-// The context menu of the window, of a label and of each box: the two entries
-// of the sheet, after a box's standard entries.
+// The context menu of the window, of a label and of each box: the entries of
+// the sheet, after a box's standard entries.
 void FoundFormTest::sheetMenuOpensByMouseAndKeys_data()
 {
     QTest::addColumn<QString>("how");
@@ -917,10 +917,11 @@ void FoundFormTest::sheetMenuOpensByMouseAndKeys()
         }
     });
     QVERIFY2(menu, "no menu opened");
-    const QStringList sheetEntries{QStringLiteral("复制计算书"), QStringLiteral("打印计算书…")};
-    QCOMPARE(menu->entries.mid(menu->entries.size() - 2), sheetEntries);
-    QCOMPARE(menu->accessibleNames.mid(menu->accessibleNames.size() - 2), sheetEntries);
-    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 2), (QList<bool>{true, true}));
+    const QStringList sheetEntries{QStringLiteral("复制计算书"), QStringLiteral("打印计算书…"),
+                                   QStringLiteral("计算书信息…")};
+    QCOMPARE(menu->entries.mid(menu->entries.size() - 3), sheetEntries);
+    QCOMPARE(menu->accessibleNames.mid(menu->accessibleNames.size() - 3), sheetEntries);
+    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 3), (QList<bool>{true, true, true}));
     if (box) {
         // The box's own entries first, then a separator.
         auto *combo = qobject_cast<ComboBox *>(target);
@@ -932,7 +933,7 @@ void FoundFormTest::sheetMenuOpensByMouseAndKeys()
         QVERIFY(standardEntries.size() > 3);
         QCOMPARE(menu->entries, standardEntries + QStringList{QString()} + sheetEntries);
     } else {
-        QCOMPARE(menu->entries.size(), 2);
+        QCOMPARE(menu->entries.size(), 3);
     }
 }
 

@@ -631,8 +631,8 @@ void Form1Test::resizingMovesNoControl()
     QCOMPARE(form->cmdrun->geometry(), run);
 }
 
-// Before the first successful Run there is no sheet: both entries are
-// disabled. After it, the sheet is that Run's, also after a failed Run and
+// Before the first successful Run there is no sheet: its copy and print
+// entries are disabled (its title block may be filled in already). After it, the sheet is that Run's, also after a failed Run and
 // whatever has been typed since.
 void Form1Test::sheetIsTheLastSuccessfulRuns()
 {
@@ -645,8 +645,8 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     };
     std::optional<MenuShown> menu = readContextMenu(openByRightClick);
     QVERIFY(menu);
-    QCOMPARE(menu->entries, (QStringList{"复制计算书", "打印计算书…"}));
-    QCOMPARE(menu->enabled, (QList<bool>{false, false}));
+    QCOMPARE(menu->entries, (QStringList{"复制计算书", "打印计算书…", "计算书信息…"}));
+    QCOMPARE(menu->enabled, (QList<bool>{false, false, true}));
     QTest::keyClick(form->optjx, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
@@ -656,7 +656,7 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     form.user.click(form->cmdrun);
     menu = readContextMenu(openByRightClick);
     QVERIFY(menu);
-    QCOMPARE(menu->enabled, (QList<bool>{true, true}));
+    QCOMPARE(menu->enabled, (QList<bool>{true, true, true}));
 
     // A failed Run, and another height typed: the sheet stays the first Run's.
     type(form->txtb, QStringLiteral("0"));
@@ -670,21 +670,23 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("构件宽度 b +0\\.3 m\n"))));
     QVERIFY(text.contains(QStringLiteral("输入“20cm2”，读作 20")));
     QVERIFY(text.contains(QRegularExpression(
-        QStringLiteral(" +101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa\n"))));
+        QStringLiteral("σs 验算 +101000.466 kPa ≤ 185000 kPa  向下取整至 0.001 kPa\n"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("验算结果 +通过！"))));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
 
     // The window's inputs are no longer the Run's: the sheet says so at its
     // head, with the time of the Run; typed back as they were, it does not.
-    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 5);
+    // Under the title, the title block (six lines) and a blank line, the
+    // program's line and the time.
+    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 12);
     QVERIFY2(
-        head.at(4).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
+        head.at(11).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
         qPrintable(head.join('|')));
-    QVERIFY(head.at(4).contains(head.at(3).mid(QStringLiteral("计算时间：").size())));
+    QVERIFY(head.at(11).contains(head.at(10).mid(QStringLiteral("计算时间：").size())));
     type(form->txth, QStringLiteral("0.6"));
     type(form->txtb, QStringLiteral("0.3"));
     QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(4), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(11), QString());
 }
 
 void Form1Test::sheetMenuOfABox()
@@ -695,9 +697,9 @@ void Form1Test::sheetMenuOfABox()
     });
     QVERIFY(menu);
     QVERIFY(menu->entries.size() > 3);
-    QCOMPARE(menu->entries.mid(menu->entries.size() - 3),
-             (QStringList{QString(), "复制计算书", "打印计算书…"}));
-    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 2), (QList<bool>{false, false}));
+    QCOMPARE(menu->entries.mid(menu->entries.size() - 4),
+             (QStringList{QString(), "复制计算书", "打印计算书…", "计算书信息…"}));
+    QCOMPARE(menu->enabled.mid(menu->enabled.size() - 3), (QList<bool>{false, false, true}));
 }
 
 QTEST_MAIN(Form1Test)

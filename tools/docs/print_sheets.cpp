@@ -8,11 +8,10 @@
 //   print_sheets FOLDER    writes FOLDER/sheet-found.pdf and FOLDER/sheet-kelvane.pdf
 #include "found_sheet.h"
 #include "kelvane_sheet.h"
-#include "sheet_actions.h"
+#include "sheet_print.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPageSize>
 #include <QPrinter>
 
 #include <cstdio>
@@ -23,7 +22,7 @@ void printTo(const CalculationSheet &sheet, const QString &file)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    setSheetPageLayout(&printer);
     printer.setOutputFileName(file);
     printSheet(sheet, &printer);
 }
