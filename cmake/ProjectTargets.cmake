@@ -14,6 +14,16 @@ function(add_project_library name)
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_options)
 endfunction()
 
+# Files built into a target (qt_add_resources), without their modification
+# times (rcc's first format), so that the same source builds the same bytes
+# whenever its files were checked out or made: the site's files are named
+# after their content, and a rebuild that changed nothing must not make every
+# browser fetch the programs again.
+#   add_project_resources(TARGET NAME [qt_add_resources' PREFIX, BASE, FILES...])
+function(add_project_resources target name)
+  qt_add_resources(${target} ${name} ${ARGN} OPTIONS --format-version 1)
+endfunction()
+
 # A program of the project.
 #   add_project_executable(NAME SOURCES... [LIBRARIES...])
 function(add_project_executable name)
