@@ -305,6 +305,8 @@ QList<SheetRow> axisEquationRows(const SectionInput &in, const SectionWorking &w
             utf8("-%1·%2·%3 - %1·%4·%5").arg(n, number(in.agy), number(in.bcy), number(in.agl), h0),
             writing.derived(w.C));
     }
+    // The equation only announces its coefficients: a page does not end on it.
+    rows[1].keepWithPrevious = true;
     return rows;
 }
 
@@ -362,10 +364,12 @@ SheetSection crackedSection(const SectionInput &in, const SectionWorking &w, con
             {},
             true};
         cracked.rows << SheetRow{utf8("中和轴方程"), utf8("x² + 2·J·x - K = 0"), {}};
-        cracked.rows << formulaRows(
+        QList<SheetRow> coefficientJ = formulaRows(
             utf8("系数 J"), utf8("J = (n·As + h'f·(b'f - b)) / b"),
             utf8("(%1·%2 + %3·%4) / %5").arg(n, number(in.agl), number(in.hi), width, number(in.b)),
             writing.derived(w.J));
+        coefficientJ[0].keepWithPrevious = true;
+        cracked.rows << coefficientJ;
         cracked.rows << formulaRows(
             utf8("系数 K"), utf8("K = (h'f·h'f·(b'f - b) + 2·n·As·h0) / b"),
             utf8("(%1·%1·%2 + 2·%3·%4·%5) / %6")

@@ -1311,7 +1311,8 @@ void CalculationSheetsTest::titleBlockQuotesWhatWasTyped()
 
 // A comparison (a stress against its allowable, the neutral axis against the
 // flange) names what it compares; a row without an item only continues the
-// row before it, and stays with it on its page.
+// row before it, and stays with it on its page, as the coefficients stay with
+// the equation they belong to.
 void CalculationSheetsTest::everyComparisonNamesItsItem()
 {
     QFETCH(CalculationSheet, sheet);
@@ -1323,6 +1324,10 @@ void CalculationSheetsTest::everyComparisonNamesItsItem()
                 QVERIFY2(!row.item.isEmpty(), qPrintable(row.value));
             if (row.item.isEmpty())
                 QVERIFY2(i > 0 && row.keepWithPrevious, qPrintable(row.value));
+            // The neutral-axis equation announces the coefficients below it.
+            if (row.item == QString::fromUtf8("中和轴方程"))
+                QVERIFY2(i + 1 < section.rows.size() && section.rows.at(i + 1).keepWithPrevious,
+                         qPrintable(row.value));
         }
     }
 }

@@ -85,6 +85,7 @@ private slots:
     void init();
     void typedGoesIntoEverySheetAfter();
     void previewToolBarShowsTheSheetAgain();
+    void fieldTakesWhatTheSheetPrints();
 
 private:
     std::optional<QWidget> window_;
@@ -182,6 +183,29 @@ void SheetInfoTest::previewToolBarShowsTheSheetAgain()
     actions_->copyAction()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(3),
              QString::fromUtf8("工程编号：2026-017"));
+}
+
+// A project's name pasted longer than the sheet quotes: the field keeps what
+// the sheet prints, and the sheet prints it whole, with no "…".
+void SheetInfoTest::fieldTakesWhatTheSheetPrints()
+{
+    const QString name
+        = QString::fromUtf8("某商业综合体地下室顶板施工阶段验算（施工荷载按5kPa计）附加说明");
+    QString kept;
+    DialogUse use;
+    whenTheDialogOpens(use, [&name, &kept](SheetInfoDialog *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("projectName"));
+        QGuiApplication::clipboard()->setText(name);
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::Paste);
+        kept = field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    actions_->infoAction()->trigger();
+    QCOMPARE(kept, name.left(quotedLength));
+    actions_->copyAction()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(2),
+             QString::fromUtf8("工程名称：") + kept);
 }
 
 QTEST_MAIN(SheetInfoTest)

@@ -18,6 +18,9 @@ SheetInfoDialog::SheetInfoDialog(const SheetTitleBlock &block, QWidget *parent)
     const auto field = [this, grid](size_t index, const char *name, const QString &text, int row,
                                     int column, const char *label) {
         auto *edit = new QLineEdit(text);
+        // The sheet quotes at most quotedLength characters of a typed text: the
+        // field takes no more, so that what the dialog holds is what prints.
+        edit->setMaxLength(quotedLength);
         edit->setObjectName(QLatin1String(name));
         auto *caption = new QLabel(QString::fromUtf8(label));
         caption->setBuddy(edit);
@@ -49,9 +52,10 @@ SheetInfoDialog::SheetInfoDialog(const SheetTitleBlock &block, QWidget *parent)
     grid->setColumnStretch(3, 2);
     grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 18);
 
-    auto *hint
-        = new QLabel(QString::fromUtf8("未填的栏目在计算书上留出横线，可以手写。\n"
-                                       "所填内容用于此后的每一份计算书，关闭窗口后不保留。"));
+    auto *hint = new QLabel(
+        QString::fromUtf8("每栏最多 %1 个字。未填的栏目在计算书上留出横线，可以手写。\n"
+                          "所填内容用于此后的每一份计算书，关闭窗口后不保留。")
+            .arg(quotedLength));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
