@@ -7,8 +7,9 @@
 // Kelvane, a Run; then the calculation sheet copied (Ctrl+Shift+C) and its
 // print preview opened (Ctrl+P). Each action is timed from the user's input to
 // the window's repaint; the slowest of each kind is printed with the box it
-// was in, beside the process's peak resident memory and how many boxes hold
-// their paste whole.
+// was in, beside the process's peak resident memory, how many text boxes hold
+// their paste whole and how many lists its first 32,767 characters (a list's
+// text field is Qt's line edit, which keeps no more).
 //
 // bench_paste found | Kelvane [letters] | plain
 //
@@ -143,7 +144,9 @@ QString textOf(const QWidget *box)
 {
     if (const auto *list = qobject_cast<const ComboBox *>(box))
         return list->text();
-    return static_cast<const QLineEdit *>(box)->text();
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return static_cast<const TextBox *>(box)->text();
 }
 
 // The shown boxes of a window in tab order: its text boxes and lists.
@@ -261,11 +264,25 @@ int report(const char *window, const char *text, double before, const Slowest &s
     std::printf("  %-30s %8.1f MB  (%.1f MB before the pastes)  target <= %.0f MB: %s\n",
                 "peak resident memory", peak, before, mbTarget,
                 peak <= mbTarget ? "met" : "MISSED");
+    // A list's text field is Qt's line edit, which keeps the first 32,767
+    // characters of a paste.
     int whole = 0;
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        whole += textOf(boxes.at(i)) == pasted.at(i) ? 1 : 0;
-    std::printf("  %-30s %d of %lld\n", "boxes holding their paste whole", whole,
-                static_cast<long long>(boxes.size()));
+    int texts = 0;
+    int started = 0;
+    int lists = 0;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QString text = textOf(boxes.at(i));
+        if (qobject_cast<const ComboBox *>(boxes.at(i))) {
+            ++lists;
+            started += pasted.at(i).startsWith(text) && text.size() == 32767 ? 1 : 0;
+        } else {
+            ++texts;
+            whole += text == pasted.at(i) ? 1 : 0;
+        }
+    }
+    std::printf("  %-30s %d of %d\n", "text boxes holding it whole", whole, texts);
+    if (lists > 0)
+        std::printf("  %-30s %d of %d\n", "lists keeping 32,767 of it", started, lists);
     return met ? 0 : 1;
 }
 

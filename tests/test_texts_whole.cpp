@@ -36,7 +36,7 @@ const QStringList form1Written{"txtysh", "txtysgl", "txtysgy", "txtjg"};
 // Why a shorter form a box shows in place of its figure is not the right one:
 // the first of its forms that shows whole, after the figure itself, and the
 // figure's value to the form's own digits (no magnitude lost); empty when it is.
-QString wrongShorterForm(const TextLine &line)
+QString wrongShorterForm(const TextBox &line)
 {
     const QString &form = line.form();
     const QString &figure = line.text();
@@ -76,10 +76,9 @@ QStringList writtenNotWhole(QWidget *window, const QStringList &written,
     QStringList faults;
     for (const QString &name : written) {
         const QWidget *control = window->findChild<QWidget *>(name);
-        const auto *box = qobject_cast<const QLineEdit *>(control);
-        if (box && typed.contains(name) && box->text() == typed.value(name))
+        const auto *line = qobject_cast<const TextBox *>(control);
+        if (line && typed.contains(name) && line->text() == typed.value(name))
             continue;
-        const auto *line = qobject_cast<const TextLine *>(control);
         const auto *label = qobject_cast<const Label *>(control);
         if (!control)
             faults << name + QStringLiteral(" missing");

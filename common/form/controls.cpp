@@ -28,70 +28,152 @@
 
 namespace {
 
-// QLineEdit keeps two pixels between its contents and its text at either end,
-// and its cursor takes one more.
+// A line edit keeps two pixels between its contents and its text at either
+// end, and its cursor takes one more.
 constexpr int lineMargin = 2;
 constexpr int cursorWidth = 1;
 
-// A box's context menu: the standard entries of its line edit, then the
+// A box's context menu: the standard entries of its edit field, then the
 // window's own actions.
-void showBoxMenu(QLineEdit *edit, const QContextMenuEvent *event)
+void showBoxMenu(QMenu *standard, const QWidget *box, const QContextMenuEvent *event)
 {
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    if (const QList<QAction *> actions = edit->window()->actions(); !actions.isEmpty()) {
+    std::unique_ptr<QMenu> menu(standard);
+    if (const QList<QAction *> actions = box->window()->actions(); !actions.isEmpty()) {
         menu->addSeparator();
         menu->addActions(actions);
     }
     openMenu(std::move(menu), event->globalPos());
 }
 
+// Draws a line edit's panel, and clips the painter to its contents.
+void drawPanel(QPainter &painter, const QWidget *line, const QStyleOptionFrame &panel,
+               const QRect &contents)
+{
+    line->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, line);
+    painter.setClipRect(contents);
+}
+
 } // namespace
+
+WholeLine::WholeLine(QWidget *line, QWidget *owner)
+    : line_(line)
+    , owner_(owner)
+{
+}
+
+qreal WholeLine::innerWidth(const QRect &contents)
+{
+    return contents.width() - 2 * lineMargin - cursorWidth;
+}
+
+bool WholeLine::wouldShowWhole(const QString &text, const QRect &contents) const
+{
+    return fittingStretch(QApplication::font(line_), text, innerWidth(contents)) > 0;
+}
+
+QString WholeLine::shownText(const QRect &contents) const
+{
+    return fit().whole ? form_ : ::shownText(line_->font(), form_, innerWidth(contents));
+}
+
+bool WholeLine::setNote(const QString &note)
+{
+    if (note == note_)
+        return false;
+    note_ = note;
+    owner_->setAccessibleDescription(note);
+    return true;
+}
+
+bool WholeLine::setShorterForms(const QStringList &forms)
+{
+    if (forms == forms_)
+        return false;
+    forms_ = forms;
+    return true;
+}
+
+void WholeLine::refit(const QString &text, const QRect &contents, bool focused)
+{
+    // A figure too wide for the line shows the first of its shorter forms
+    // that fits, or the shortest, cut, where none does.
+    form_ = text;
+    if (!focused && !forms_.isEmpty() && !wouldShowWhole(form_, contents)) {
+        const auto fits = std::find_if(forms_.cbegin(), forms_.cend(), [&](const QString &form) {
+            return wouldShowWhole(form, contents);
+        });
+        form_ = fits != forms_.cend() ? *fits : forms_.last();
+    }
+    const TextFit fit
+        = fitting_.apply(line_, form_, innerWidth(contents), focused, contents.height());
+    QStringList tip;
+    if (!fit.whole || form_ != text)
+        tip << text;
+    if (!note_.isEmpty())
+        tip << note_;
+    owner_->setToolTip(tip.join(QLatin1Char('\n')));
+}
+
+void WholeLine::paint(QPainter &painter, const QRect &contents, Qt::Alignment alignment) const
+{
+    // Drawn as a line edit draws an unfocused line (the text on the line it
+    // centres), from the text's start, with the text's ink moved into the line
+    // where the line is too low for the font.
+    const QString shown = shownText(contents);
+    const QFont font = line_->font();
+    const QFontMetricsF metrics(font);
+    const int lineHeight = QFontMetrics(font).height();
+    // The baseline on a whole device pixel, the ink measured in device pixels
+    // as the font draws at the screen's ratio.
+    const qreal ratio = line_->devicePixelRatioF();
+    QFont drawn = font;
+    if (drawn.pointSizeF() > 0)
+        drawn.setPointSizeF(drawn.pointSizeF() * ratio);
+    else
+        drawn.setPixelSize(int(std::round(drawn.pixelSize() * ratio)));
+    countTextWork(2 * shown.size());
+    const QRectF ink = QFontMetricsF(drawn).tightBoundingRect(shown);
+    qreal baseline = std::round(
+        (contents.y() + (contents.height() - lineHeight + 1) / 2 + metrics.ascent()) * ratio);
+    if (baseline + ink.bottom() > (contents.bottom() + 1) * ratio)
+        baseline = std::floor((contents.bottom() + 1) * ratio - ink.bottom());
+    if (baseline + ink.top() < contents.top() * ratio)
+        baseline = std::ceil(contents.top() * ratio - ink.top());
+    qreal left = contents.x() + lineMargin;
+    const qreal room = innerWidth(contents);
+    const qreal width = metrics.horizontalAdvance(shown);
+    const Qt::Alignment horizontal = QStyle::visualAlignment(line_->layoutDirection(), alignment);
+    if (width <= room && (horizontal & Qt::AlignRight))
+        left += room - width;
+    else if (width <= room && (horizontal & Qt::AlignHCenter))
+        left += (room - width) / 2;
+    painter.setFont(font);
+    painter.setPen(line_->palette().color(
+        line_->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(QPointF(left, baseline / ratio), shown);
+}
 
 TextLine::TextLine(QWidget *parent, QWidget *owner)
     : QLineEdit(parent)
-    , owner_(owner ? owner : this)
+    , whole_(this, owner)
 {
     // Code sets the text of a list's field through QLineEdit itself.
     connect(this, &QLineEdit::textChanged, this, &TextLine::refit);
-    // What the user types is no figure of the program's.
-    connect(this, &QLineEdit::textEdited, this, [this] { setShorterForms({}); });
 }
 
 void TextLine::setNote(const QString &note)
 {
-    if (note == note_)
-        return;
-    note_ = note;
-    owner_->setAccessibleDescription(note);
-    refit();
+    if (whole_.setNote(note))
+        refit();
 }
 
-void TextLine::setShorterForms(const QStringList &forms)
-{
-    if (forms == forms_)
-        return;
-    forms_ = forms;
-    refit();
-}
-
-qreal TextLine::innerWidth() const
+QRect TextLine::contents() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                               .marginsRemoved(textMargins());
-    return contents.width() - 2 * lineMargin - cursorWidth;
-}
-
-bool TextLine::wouldShowWhole(const QString &text) const
-{
-    return fittingStretch(QApplication::font(this), text, innerWidth()) > 0;
-}
-
-QString TextLine::shownText() const
-{
-    return fit().whole ? form_ : ::shownText(font(), form_, innerWidth());
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins());
 }
 
 void TextLine::refit()
@@ -102,28 +184,7 @@ void TextLine::refit()
     const bool focused = hasFocus();
     if (!focused && cursorPosition() != 0)
         setCursorPosition(0);
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int lineHeight = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                               .marginsRemoved(textMargins())
-                               .height();
-    // A figure too wide for the line shows the first of its shorter forms
-    // that fits, or the shortest, cut, where none does.
-    form_ = text();
-    if (!focused && !forms_.isEmpty() && !wouldShowWhole(form_)) {
-        const auto fits = std::find_if(forms_.cbegin(), forms_.cend(), [this](const QString &form) {
-            return wouldShowWhole(form);
-        });
-        form_ = fits != forms_.cend() ? *fits : forms_.last();
-    }
-    const TextFit fit = fitting_.apply(this, form_, innerWidth(), focused, lineHeight);
-    QStringList tip;
-    if (!fit.whole || form_ != text())
-        tip << text();
-    if (!note_.isEmpty())
-        tip << note_;
-    owner_->setToolTip(tip.join(QLatin1Char('\n')));
+    whole_.refit(text(), contents(), focused);
     update();
 }
 
@@ -158,51 +219,21 @@ void TextLine::paintEvent(QPaintEvent *event)
         QLineEdit::paintEvent(event);
         return;
     }
-    // Drawn as QLineEdit draws an unfocused line (its panel, the text on the
-    // line it centres), from the text's start, with the text's ink moved into
-    // the line where the line is too low for the font.
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    const QRect contents = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                               .marginsRemoved(textMargins());
-    painter.setClipRect(contents);
-    const QString shown = shownText();
-    const QFontMetricsF metrics(font());
-    const int lineHeight = fontMetrics().height();
-    // The baseline on a whole device pixel, the ink measured in device pixels
-    // as the font draws at the screen's ratio.
-    const qreal ratio = devicePixelRatioF();
-    QFont drawn = font();
-    if (drawn.pointSizeF() > 0)
-        drawn.setPointSizeF(drawn.pointSizeF() * ratio);
-    else
-        drawn.setPixelSize(int(std::round(drawn.pixelSize() * ratio)));
-    const QRectF ink = QFontMetricsF(drawn).tightBoundingRect(shown);
-    qreal baseline = std::round(
-        (contents.y() + (contents.height() - lineHeight + 1) / 2 + metrics.ascent()) * ratio);
-    if (baseline + ink.bottom() > (contents.bottom() + 1) * ratio)
-        baseline = std::floor((contents.bottom() + 1) * ratio - ink.bottom());
-    if (baseline + ink.top() < contents.top() * ratio)
-        baseline = std::ceil(contents.top() * ratio - ink.top());
-    qreal left = contents.x() + lineMargin;
-    const qreal room = contents.width() - 2 * lineMargin - cursorWidth;
-    const qreal width = metrics.horizontalAdvance(shown);
-    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (width <= room && (horizontal & Qt::AlignRight))
-        left += room - width;
-    else if (width <= room && (horizontal & Qt::AlignHCenter))
-        left += (room - width) / 2;
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(QPointF(left, baseline / ratio), shown);
+    const QRect area = contents();
+    drawPanel(painter, this, panel, area);
+    whole_.paint(painter, area, alignment());
 }
 
 TextBox::TextBox(QWidget *parent)
-    : TextLine(parent)
+    : LineField(parent)
+    , whole_(this, this)
 {
+    connect(this, &LineField::textChanged, this, &TextBox::refit);
+    // What the user types is no figure of the program's.
+    connect(this, &LineField::textEdited, this, [this] { setShorterForms({}); });
 }
 
 void TextBox::setText(const QString &text)
@@ -215,14 +246,76 @@ void TextBox::setFigure(const QString &figure, const QStringList &shorter)
     // The forms first: the new text is fitted with them.
     if (figure != text())
         setShorterForms({});
-    QLineEdit::setText(figure);
+    LineField::setText(figure);
     setShorterForms(shorter);
     setCursorPosition(0);
 }
 
+void TextBox::setNote(const QString &note)
+{
+    if (whole_.setNote(note))
+        refit();
+}
+
+void TextBox::setShorterForms(const QStringList &forms)
+{
+    if (whole_.setShorterForms(forms))
+        refit();
+}
+
+void TextBox::refit()
+{
+    if (!testAttribute(Qt::WA_Resized))
+        return;
+    const bool focused = hasFocus();
+    if (!focused && cursorPosition() != 0)
+        setCursorPosition(0);
+    whole_.refit(text(), contentsArea(), focused);
+    update();
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    LineField::focusInEvent(event);
+    refit();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    LineField::focusOutEvent(event);
+    refit();
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    LineField::resizeEvent(event);
+    refit();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    LineField::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    if (hasFocus()) {
+        LineField::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = contentsArea();
+    drawPanel(painter, this, panel, area);
+    whole_.paint(painter, area, alignment());
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    showBoxMenu(this, event);
+    showBoxMenu(createStandardContextMenu(), this, event);
 }
 
 Label::Label(QWidget *parent)
@@ -460,7 +553,7 @@ void ComboBox::wheelEvent(QWheelEvent *event)
 void ComboBox::contextMenuEvent(QContextMenuEvent *event)
 {
     // The text field leaves its requests to the box (Qt sets it so).
-    showBoxMenu(lineEdit(), event);
+    showBoxMenu(lineEdit()->createStandardContextMenu(), this, event);
 }
 
 void ComboBox::showPopup()

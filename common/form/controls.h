@@ -7,6 +7,7 @@
 #pragma once
 
 #include "fitting.h"
+#include "line_field.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,10 +18,10 @@
 #include <QRadioButton>
 #include <QWidget>
 
-// A line of text that shows whole while it does not have the focus: the text
-// field of a text box and of a list. Without the focus it shows its text from
-// its start, narrowed where it is wider than its room (fitting.h); where even
-// the narrowest stretch does not fit, cut with an ellipsis, and the tool tip of
+// How a line of text shows while it does not have the focus: the text field
+// of a text box and of a list. Without the focus it shows its text from its
+// start, narrowed where it is wider than its room (fitting.h); where even the
+// narrowest stretch does not fit, cut with an ellipsis, and the tool tip of
 // the control it belongs to carries the whole text. A figure the program
 // writes may come with shorter forms of its value (TextBox::setFigure): where
 // the figure does not fit, the line shows the first of them that does, and its
@@ -28,42 +29,33 @@
 // reads, what is copied). Its text's ink lies within the line also where the
 // line is lower than the font's line height. With the focus it is an ordinary
 // edit field in the natural font.
-class TextLine : public QLineEdit
+class WholeLine
 {
-    Q_OBJECT
-
 public:
-    // `owner` is the control the user sees (the line itself, or its list).
-    explicit TextLine(QWidget *parent = nullptr, QWidget *owner = nullptr);
+    // `line` draws the text; `owner` is the control the user sees (the line
+    // itself, or its list).
+    WholeLine(QWidget *line, QWidget *owner);
 
-    // The width the text may take in the line and still show whole.
-    qreal innerWidth() const;
-    // Whether the text would show whole here without the focus.
-    bool wouldShowWhole(const QString &text) const;
-    // How the line shows its text now, and the text as it draws it.
+    // The width the text may take in a line of these contents (where the line
+    // lays out its text) and still show whole.
+    static qreal innerWidth(const QRect &contents);
+    bool wouldShowWhole(const QString &text, const QRect &contents) const;
     const TextFit &fit() const { return fitting_.fit(); }
-    QString shownText() const;
-    // What the line shows without the focus: its text, or one of the shorter
-    // forms of its figure; and those forms, longest first.
+    QString shownText(const QRect &contents) const;
     const QString &form() const { return form_; }
     const QStringList &shorterForms() const { return forms_; }
-    // A note on how the program takes the text (empty for none): the tool tip
-    // of the control the line belongs to says it, after the whole text where
-    // that does not show, and so does its accessible description.
-    void setNote(const QString &note);
+    // Each tells whether it changed anything.
+    bool setNote(const QString &note);
+    bool setShorterForms(const QStringList &forms);
 
-protected:
-    void setShorterForms(const QStringList &forms);
-
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // Fits the font to the text as it shows now.
+    void refit(const QString &text, const QRect &contents, bool focused);
+    // Draws the text as it shows without the focus, the line's panel drawn
+    // and the painter clipped to the contents.
+    void paint(QPainter &painter, const QRect &contents, Qt::Alignment alignment) const;
 
 private:
-    void refit();
-
+    QWidget *line_;
     QWidget *owner_;
     FontFitting fitting_;
     QStringList forms_;
@@ -71,9 +63,49 @@ private:
     QString note_;
 };
 
-// A single-line text box (a TextLine of its own). Its context menu is the
-// standard one of a line edit, then the window's own actions.
-class TextBox : public TextLine
+// The text field of a list: Qt's line edit (which a combo box requires, and
+// which keeps to 32,767 characters), whole without the focus (WholeLine).
+class TextLine : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // `owner` is the list the line belongs to.
+    explicit TextLine(QWidget *parent, QWidget *owner);
+
+    qreal innerWidth() const { return WholeLine::innerWidth(contents()); }
+    bool wouldShowWhole(const QString &text) const
+    {
+        return whole_.wouldShowWhole(text, contents());
+    }
+    // How the line shows its text now, and the text as it draws it.
+    const TextFit &fit() const { return whole_.fit(); }
+    QString shownText() const { return whole_.shownText(contents()); }
+    const QString &form() const { return whole_.form(); }
+    const QStringList &shorterForms() const { return whole_.shorterForms(); }
+    // A note on how the program takes the text (empty for none): the tool tip
+    // of the list says it, after the whole text where that does not show, and
+    // so does its accessible description.
+    void setNote(const QString &note);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect contents() const;
+    void refit();
+
+    WholeLine whole_;
+};
+
+// A single-line text box: an edit field that keeps its text whole however
+// long it is (line_field.h), whole without the focus (WholeLine). Its context
+// menu is the standard one of a line edit, then the window's own actions.
+class TextBox : public LineField
 {
     Q_OBJECT
 
@@ -87,8 +119,31 @@ public:
     // into the box, or a text set, drops the forms.
     void setFigure(const QString &figure, const QStringList &shorter);
 
+    qreal innerWidth() const { return WholeLine::innerWidth(contentsArea()); }
+    bool wouldShowWhole(const QString &text) const
+    {
+        return whole_.wouldShowWhole(text, contentsArea());
+    }
+    const TextFit &fit() const { return whole_.fit(); }
+    QString shownText() const { return whole_.shownText(contentsArea()); }
+    const QString &form() const { return whole_.form(); }
+    const QStringList &shorterForms() const { return whole_.shorterForms(); }
+    // A note on how the program takes the text, as TextLine::setNote.
+    void setNote(const QString &note);
+
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void refit();
+    void setShorterForms(const QStringList &forms);
+
+    WholeLine whole_;
 };
 
 // A label. Its caption is narrowed where it is wider than the part of the label

@@ -10,10 +10,27 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+qsizetype textWork = 0;
+
+} // namespace
+
+qsizetype textWorkDone()
+{
+    return textWork;
+}
+
+void countTextWork(qsizetype characters)
+{
+    textWork += characters;
+}
+
 qreal widthAt(const QFont &font, int stretch, const QString &text)
 {
     QFont narrowed = font;
     narrowed.setStretch(stretch);
+    countTextWork(text.size());
     return QFontMetricsF(narrowed).horizontalAdvance(text);
 }
 
@@ -41,6 +58,7 @@ QString decidingStart(const QFont &font, const QString &text, qreal room)
 int fittingStretch(const QFont &font, const QString &whole, qreal room)
 {
     const QString text = decidingStart(font, whole, room);
+    countTextWork(text.size());
     const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
     if (natural <= room)
         return 100;
@@ -83,6 +101,7 @@ qreal inkFittingSize(const QFont &font, const QString &text, qreal height, qreal
     // Measured as drawn: in device pixels, by the font at the ratio's size.
     const auto inkFits = [&](qreal size) {
         const QFont drawn = ofSize(font, size * ratio);
+        countTextWork(text.size());
         return QFontMetricsF(drawn).tightBoundingRect(text).height() <= height * ratio;
     };
     if (text.isEmpty() || inkFits(natural))
@@ -99,8 +118,10 @@ QString shownText(const QFont &font, const QString &whole, qreal room)
 {
     const QString text = decidingStart(font, whole, room);
     const QFontMetricsF metrics(font);
+    countTextWork(text.size());
     if (metrics.horizontalAdvance(text) <= room)
         return text;
+    countTextWork(text.size());
     return metrics.elidedText(text, Qt::ElideRight, room);
 }
 
@@ -118,7 +139,9 @@ TextFit FontFitting::apply(QWidget *control, const QString &text, qreal room, bo
     QFont sized = natural;
     if (!focused) {
         if (inkRoom > 0) {
-            const qreal size = inkFittingSize(natural, text, inkRoom, ratio);
+            // Only the start that can show has ink to fit.
+            const qreal size
+                = inkFittingSize(natural, decidingStart(natural, text, room), inkRoom, ratio);
             if (size != (sizedInPixels(natural) ? natural.pixelSize() : natural.pointSizeF())) {
                 fit.size = size;
                 sized = ofSize(natural, size);

@@ -20,6 +20,12 @@ class QWidget;
 
 inline constexpr int narrowestStretch = 70;
 
+// How many characters the form layer has given Qt to measure or lay out so
+// far, in the fitting here and in the edit fields: the work of showing texts,
+// which is to stay within what can show however long a text is.
+qsizetype textWorkDone();
+void countTextWork(qsizetype characters);
+
 // The largest stretch from 100 down to 70 at which the text in `font` is at
 // most `room` pixels wide; 0 when it is wider even at 70. The measuring starts
 // two above the stretch at which the natural width would shrink into the room

@@ -9,7 +9,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace {
@@ -50,7 +49,6 @@ void setUpControl(Label *label, const ControlSpec &spec, bool showsValue)
 void setUpControl(TextBox *box, const ControlSpec &spec, bool)
 {
     box->setText(utf8(spec.text));
-    box->setMaxLength(std::numeric_limits<int>::max());
     box->setFrame(!(spec.style & ControlStyle::noBorder));
     box->setAlignment((spec.style & ControlStyle::alignRight) ? Qt::AlignRight | Qt::AlignVCenter
                                                               : Qt::AlignLeft | Qt::AlignVCenter);

@@ -6,7 +6,6 @@
 #include "controls.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 QString labelledBy(QWidget *control)
@@ -66,8 +65,7 @@ void AccessibilityTest::everyBoxHasItsOwnLabel()
 {
     const QList<QWidget *> unlabelled = unlabelledBoxes();
     for (QWidget *box : window_->findChildren<QWidget *>()) {
-        const bool isBox = qobject_cast<ComboBox *>(box)
-            || (qobject_cast<QLineEdit *>(box) && !qobject_cast<ComboBox *>(box->parentWidget()));
+        const bool isBox = qobject_cast<ComboBox *>(box) || qobject_cast<TextBox *>(box);
         if (!isBox || unlabelled.contains(box))
             continue;
         QVERIFY2(qobject_cast<QLabel *>(labellingObject(box)), qPrintable(box->objectName()));

@@ -198,18 +198,31 @@ QString fault(const QWidget *control, const QString &text, qreal width, qreal ro
 
 } // namespace
 
-QSizeF lineEditRoom(const QLineEdit *edit)
+namespace {
+
+QSizeF lineRoom(const QWidget *edit, bool frame, const QMargins &textMargins)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame()
-        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-        : 0;
+    option.lineWidth
+        = frame ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                               .marginsRemoved(edit->textMargins());
+                               .marginsRemoved(textMargins);
     return QSizeF(contents.size()) - QSizeF(4, 2);
+}
+
+} // namespace
+
+QSizeF lineEditRoom(const QLineEdit *edit)
+{
+    return lineRoom(edit, edit->hasFrame(), edit->textMargins());
+}
+
+QSizeF lineEditRoom(const LineField *field)
+{
+    return lineRoom(field, field->hasFrame(), {});
 }
 
 bool platformHasFonts()
@@ -319,7 +332,7 @@ QStringList textsNeitherWholeNorMarked(QWidget *window)
         };
         // A line showing a shorter form of its figure keeps the figure itself
         // in its tool tip and accessible value.
-        const auto checkLine = [&](const TextLine *line) {
+        const auto checkLine = [&](const auto *line) {
             if (line->form() != line->text()) {
                 const QString why = wholeNotKept(control, line->text());
                 if (!why.isEmpty())
@@ -330,7 +343,9 @@ QStringList textsNeitherWholeNorMarked(QWidget *window)
             check(line, line->fit(), line->shownText(), line->form(), line->text(),
                   lineEditRoom(line).width() - 1);
         };
-        if (auto *line = qobject_cast<TextLine *>(control)) {
+        if (auto *box = qobject_cast<TextBox *>(control)) {
+            checkLine(box);
+        } else if (auto *line = qobject_cast<TextLine *>(control)) {
             checkLine(line);
         } else if (auto *list = qobject_cast<ComboBox *>(control)) {
             checkLine(list->textLine());

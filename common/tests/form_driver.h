@@ -72,8 +72,10 @@ void showComposition(QWidget *target, const QString &preedit);
 void commitComposition(QWidget *target, const QString &text);
 
 // Where a line edit lays out its text: inside its frame, less its text margins
-// and the margin of two pixels across and one down that QLineEdit keeps.
+// and the margin of two pixels across and one down that QLineEdit keeps (a
+// text box's edit field keeps the same, and no text margins).
 QSizeF lineEditRoom(const QLineEdit *edit);
+QSizeF lineEditRoom(const LineField *field);
 
 // Whether the platform draws text in real fonts. Qt's offscreen platform on
 // Windows (under Wine too) has none: each character is a box as wide as the

@@ -173,6 +173,15 @@ void TextHelpersTest::leadingNumberReads_data()
         << "9007199254740995" << true << 9007199254740996.0;
     QTest::newRow("just past halfway: up")
         << "9007199254740993.00000000000000000001" << true << 9007199254740994.0;
+    const QString millionZeros(1'000'000, QLatin1Char('0'));
+    QTest::newRow("halfway, then a million zeros: to even, down")
+        << QLatin1String("9007199254740993.") + millionZeros << true << 9007199254740992.0;
+    QTest::newRow("halfway, a million zeros, then a 1: up") << QLatin1String("9007199254740993.")
+            + millionZeros + QLatin1Char('1') << true << 9007199254740994.0;
+    QTest::newRow("halfway, a million digits after it, a 1 among them: up")
+        << QLatin1String("9007199254740993.") + millionZeros.left(900) + QLatin1Char('1')
+            + millionZeros
+        << true << 9007199254740994.0;
     // 2^-1075, half the smallest subnormal, is 5^1075 × 10^-1075.
     const QString halfSmallest = QLatin1String(
         "24703282292062327208828439643411068618252990130716238221279284125033775363510437"

@@ -56,6 +56,11 @@ std::optional<double> nearestDouble(std::string number, long long power)
     return value;
 }
 
+// The halfway point between two neighbouring doubles has at most 767
+// significant digits: a longer number rounds as its first 800 digits do with
+// a 1 after them where any digit beyond them is not zero.
+constexpr qsizetype keptDigits = 800;
+
 std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
@@ -63,6 +68,69 @@ std::optional<double> finiteNumber(const QString &text, const QLocale &locale)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// A text longer than this is given to QLocale in a shorter form: it reads a
+// megabyte of digits for a fifth of a second.
+constexpr qsizetype longText = 4096;
+// What the shorter form keeps: of a run of leading zeros or blanks, this many;
+// of the digits after the point, the first keptFraction. More than three
+// either way, so that a point QLocale takes for a group separator (de_DE's
+// '.') still leaves a group it refuses.
+constexpr qsizetype keptRun = 8;
+constexpr qsizetype keptFraction = 2000;
+
+// A long number without an exponent (`plain`, the text with the locale's
+// decimal point made '.', read whole as leadingNumber reads it) written
+// shorter for QLocale, to the same value and as valid in every locale: its
+// runs of leading or trailing blanks and of leading zeros cut to keptRun, its
+// digits after the point to keptFraction, followed by a 1 where any of those
+// cut off is not 0. A double is the nearest to at most 767 significant digits,
+// so with the first 2000 after the point (of which any that count lie in the
+// first 330 or so, or the number is below the double range) and the last one
+// standing for all the rest, QLocale's correct rounding gives the same double.
+// Any other text is given as it stands.
+QString shorterForm(const QString &text, const QString &plain)
+{
+    if (text.size() <= longText || plain.size() != text.size())
+        return text;
+    const qsizetype n = plain.size();
+    const auto run = [&](qsizetype from, auto in) {
+        while (from < n && in(plain[from]))
+            ++from;
+        return from;
+    };
+    const auto cut = [&](qsizetype from, qsizetype to) {
+        return text.mid(from, std::min(to - from, keptRun));
+    };
+    const qsizetype signAt = run(0, isBlank);
+    const qsizetype integerAt
+        = signAt < n && (plain[signAt] == QLatin1Char('+') || plain[signAt] == QLatin1Char('-'))
+        ? signAt + 1
+        : signAt;
+    const qsizetype significantAt = run(integerAt, [](QChar c) { return c == QLatin1Char('0'); });
+    const qsizetype pointAt = run(significantAt, isAsciiDigit);
+    const bool point = pointAt < n && plain[pointAt] == QLatin1Char('.');
+    const qsizetype fractionAt = point ? pointAt + 1 : pointAt;
+    const qsizetype blanksAt = run(fractionAt, isAsciiDigit);
+    if (run(blanksAt, isBlank) != n)
+        return text;
+    // The last zero before the significant digits stays a zero of the integer part.
+    const qsizetype zeros = significantAt - integerAt;
+    QString shorter = cut(0, signAt) + text.mid(signAt, integerAt - signAt)
+        + text.mid(significantAt - std::min(zeros, keptRun), std::min(zeros, keptRun))
+        + text.mid(significantAt, fractionAt - significantAt);
+    const qsizetype fraction = blanksAt - fractionAt;
+    if (fraction > keptFraction + keptRun) {
+        shorter += text.mid(fractionAt, keptFraction);
+        const auto rest
+            = QStringView(plain).sliced(fractionAt + keptFraction, fraction - keptFraction);
+        if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c != QLatin1Char('0'); }))
+            shorter += QLatin1Char('1');
+    } else {
+        shorter += text.mid(fractionAt, fraction);
+    }
+    return shorter + cut(blanksAt, n);
 }
 
 // The number of a text, read in the user's locale or else in the plain form,
@@ -90,9 +158,10 @@ std::optional<double> readNumber(const QString &text)
         if (!isBlank(plain[i]))
             return std::nullopt;
     }
-    std::optional<double> value = finiteNumber(text, locale);
+    const QString judged = shorterForm(text, plain);
+    std::optional<double> value = finiteNumber(judged, locale);
     if (!value)
-        value = finiteNumber(text, QLocale::c());
+        value = finiteNumber(judged, QLocale::c());
     if (!value || read->value != *value)
         return std::nullopt;
     return value;
@@ -126,26 +195,46 @@ std::optional<LeadingNumber> readLeadingNumber(const QString &text)
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         negative = text[i++] == QLatin1Char('-');
     // The number as 0.DIGITS × 10^power: its digits from the first that is not
-    // zero, and the power that puts the point where it was written.
+    // zero, and the power that puts the point where it was written. Zeros
+    // after the last digit that is not zero change nothing and are not kept;
+    // of a longer run of digits the first keptDigits are kept, and a 1 after
+    // them where any digit beyond them is not zero.
     std::string number("0.");
     long long power = 0;
     qsizetype digits = 0;
+    qsizetype zeros = 0;
+    bool beyond = false;
+    const auto significant = [&](QChar c) {
+        if (c == QLatin1Char('0')) {
+            ++zeros;
+        } else if (qsizetype(number.size()) - 2 + zeros >= keptDigits) {
+            beyond = true;
+        } else {
+            number.append(std::size_t(zeros), '0');
+            zeros = 0;
+            number += c.toLatin1();
+        }
+    };
     for (; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
         if (number.size() > 2 || text[i] != QLatin1Char('0')) {
-            number += text[i].toLatin1();
+            significant(text[i]);
             ++power;
         }
     }
     if (i < n && text[i] == QLatin1Char('.')) {
         for (++i; i < n && isAsciiDigit(text[i]); ++i, ++digits) {
             if (number.size() > 2 || text[i] != QLatin1Char('0'))
-                number += text[i].toLatin1();
+                significant(text[i]);
             else
                 --power;
         }
     }
     if (digits == 0)
         return LeadingNumber{};
+    if (beyond) {
+        number.resize(std::size_t(2 + keptDigits), '0');
+        number += '1';
+    }
 
     // An exponent counts only when at least one digit follows its letter and sign.
     long long exponentValue = 0;

@@ -34,7 +34,7 @@ QString textOf(QWidget *control)
 {
     if (auto *combo = qobject_cast<ComboBox *>(control))
         return combo->text();
-    return qobject_cast<QLineEdit *>(control)->text();
+    return qobject_cast<TextBox *>(control)->text();
 }
 
 QString tip(const char *text)
@@ -177,7 +177,8 @@ void FoundFormTest::windowLayout()
     QCOMPARE(form->unitr->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(form->f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     QVERIFY(!form->f->hasFrame());
-    QVERIFY(!form->f->isReadOnly());
+    const QAccessible::State fState = QAccessible::queryAccessibleInterface(form->f)->state();
+    QVERIFY(fState.editable && !fState.readOnly);
 
     // The picture strip shows the bitmap from its top-left corner, unscaled.
     QCOMPARE(form->Picture1->geometry(), QRect(0, 0, 49, 169));
@@ -925,8 +926,9 @@ void FoundFormTest::sheetMenuOpensByMouseAndKeys()
     if (box) {
         // The box's own entries first, then a separator.
         auto *combo = qobject_cast<ComboBox *>(target);
-        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(target);
-        const std::unique_ptr<QMenu> standard(edit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> standard(
+            combo ? combo->lineEdit()->createStandardContextMenu()
+                  : qobject_cast<TextBox *>(target)->createStandardContextMenu());
         QStringList standardEntries;
         for (const QAction *action : standard->actions())
             standardEntries << (action->isSeparator() ? QString() : action->text());

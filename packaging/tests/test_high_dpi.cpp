@@ -89,9 +89,8 @@ void addExtents(TextExtents &extents, QWidget *window, const QString &state = {}
             add(name, combo->currentText(), room);
             for (int entry = 0; entry < combo->count(); ++entry)
                 add(name + QStringLiteral("#%1").arg(entry), combo->itemText(entry), room);
-        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-            if (!qobject_cast<QComboBox *>(edit->parentWidget()))
-                add(name, edit->text(), lineEditRoom(edit));
+        } else if (auto *box = qobject_cast<TextBox *>(control)) {
+            add(name, box->text(), lineEditRoom(box));
         } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
             add(name, button->text(), buttonRoom(button));
         } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {

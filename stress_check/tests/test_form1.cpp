@@ -57,7 +57,7 @@ private slots:
     void resizingMovesNoControl();
 
 private:
-    void type(QLineEdit *box, const QString &text) { QVERIFY(form.user.type(box, text)); }
+    void type(QWidget *box, const QString &text) { QVERIFY(form.user.type(box, text)); }
     void pickGrade(ComboBox *box, int index);
     QStringList outputs() const;
     // The boxes of the first worked section (0.6 × 0.3 m, 20 and 5 cm2, covers
@@ -286,9 +286,9 @@ void Form1Test::workedSections()
     form.user.click(form->opttx);
     pickGrade(form->cbohnt, concrete);
     pickGrade(form->cbogj, steel);
-    const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
-                                   form->txtbi,  form->txtagl, form->txtagy,
-                                   form->txtbcl, form->txtbcy, form->txtmj};
+    const QList<TextBox *> boxes{form->txth,   form->txtb,   form->txthi,
+                                 form->txtbi,  form->txtagl, form->txtagy,
+                                 form->txtbcl, form->txtbcy, form->txtmj};
     for (qsizetype i = 0; i < boxes.size(); ++i)
         type(boxes[i], inputs[i]);
     if (!tee)
@@ -436,9 +436,9 @@ void Form1Test::failures()
     MessageRecorder recorder;
     // The flange boxes are typed into while they are shown.
     form.user.click(form->opttx);
-    const QList<QLineEdit *> boxes{form->txth,   form->txtb,   form->txthi,
-                                   form->txtbi,  form->txtagl, form->txtagy,
-                                   form->txtbcl, form->txtbcy, form->txtmj};
+    const QList<TextBox *> boxes{form->txth,   form->txtb,   form->txthi,
+                                 form->txtbi,  form->txtagl, form->txtagy,
+                                 form->txtbcl, form->txtbcy, form->txtmj};
     for (qsizetype i = 0; i < boxes.size(); ++i)
         type(boxes[i], inputs[i]);
     if (!tee)
@@ -451,12 +451,15 @@ void Form1Test::failures()
     QCOMPARE(outputs(), (QStringList{"", "", "", ""}));
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     if (focus != QStringLiteral("cmdrun")) {
-        auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        const auto wholeSelected = [](const auto *edit) {
+            QVERIFY(edit);
+            QCOMPARE(edit->selectedText(), edit->text());
+            QCOMPARE(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
+        };
         if (auto *list = qobject_cast<ComboBox *>(QApplication::focusWidget()))
-            edit = list->lineEdit();
-        QVERIFY(edit);
-        QCOMPARE(edit->selectedText(), edit->text());
-        QCOMPARE(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
+            wholeSelected(list->lineEdit());
+        else
+            wholeSelected(qobject_cast<TextBox *>(QApplication::focusWidget()));
     }
 }
 

@@ -103,10 +103,10 @@ QWidget *firstAtFault(const Form1 &form)
 // Whether the focused control's whole text is selected.
 bool wholeTextSelected(QWidget *focused)
 {
-    auto *edit = qobject_cast<QLineEdit *>(focused);
     if (auto *list = qobject_cast<ComboBox *>(focused))
-        edit = list->lineEdit();
-    return edit && edit->selectedText() == edit->text();
+        return list->lineEdit()->selectedText() == list->text();
+    auto *box = qobject_cast<TextBox *>(focused);
+    return box && box->selectedText() == box->text();
 }
 
 // Every so many events the user starts again from a section that computes
