@@ -14,6 +14,16 @@ function(add_project_library name)
   target_link_libraries(${name} PUBLIC ${arg_LIBRARIES} PRIVATE project_options)
 endfunction()
 
+# Files built into a target (qt_add_resources), without their modification
+# times (rcc's first format), so that the same source builds the same bytes
+# whenever its files were checked out or made: the site's files are named
+# after their content, and a rebuild that changed nothing must not make every
+# browser fetch the programs again.
+#   add_project_resources(TARGET NAME [qt_add_resources' PREFIX, BASE, FILES...])
+function(add_project_resources target name)
+  qt_add_resources(${target} ${name} ${ARGN} OPTIONS --format-version 1)
+endfunction()
+
 # A program of the project.
 #   add_project_executable(NAME SOURCES... [LIBRARIES...])
 function(add_project_executable name)
@@ -24,11 +34,10 @@ endfunction()
 
 # A program the user starts: on Windows without a console window and with its
 # icon as the program file's resource (WINDOWS_RESOURCE, an .rc file next to
-# the sources); in the browser with asyncify, which lets a message box's exec()
-# wait for the user while the page goes on; elsewhere installed with the other
-# programs, the Windows layout being the installer's and the web's the site's,
-# and without the compilers' version notes (the .comment section), which a
-# package does not ship.
+# the sources); in the browser optimised for size (cmake/Web.cmake); elsewhere
+# installed with the other programs, the Windows layout being the installer's
+# and the web's the site's, and without the compilers' version notes (the
+# .comment section), which a package does not ship.
 #   add_project_program(NAME SOURCES... [LIBRARIES...] WINDOWS_RESOURCE file.rc)
 function(add_project_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOWS_RESOURCE" "SOURCES;LIBRARIES")

@@ -13,24 +13,9 @@ list(TRANSFORM qt_link_options
   REPLACE "DISABLE_EXCEPTION_CATCHING=1" "DISABLE_EXCEPTION_CATCHING=0")
 set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_link_options}")
 
-# Asyncify rewrites every function that may be on the stack while a message
-# box or a menu waits for the user, so that the stack can be put aside and
-# brought back; it must assume so of any function with an indirect call. These never are: the C
-# libraries that Qt bundles (HarfBuzz, FreeType, libpng, PCRE2, zlib), Qt's
-# drawing, text layout, strings, locales and style sheets, and the number
-# conversions ({fmt}, fast_float), none of which runs an event loop. Leaving
-# them as they are makes each program some 130 kB smaller to download.
-set(asyncify_never_waiting
-  hb_* _hb_* FT_* ft_* tt_* cff_* af_* ps_* t1_* T1_* pfr_* psh_* png_* pcre2_* _pcre2_*
-  inflate* deflate*
-  QImage::* QPixmap* QColor::* QRegion::* QTransform::* QPolygon* QBezier* QStroker*
-  QDashStroker* QPainter::* QPaintEngine* QRasterPaintEngine::* QRasterizer::*
-  QOutlineMapper::* QPainterPath::* *qt_blend* *qt_fetch* *qt_memfill* *comp_func*
-  *qt_scale_image*
-  QTextEngine::* QTextLayout::* QTextLine::* QTextDocumentLayout* QTextDocumentPrivate::*
-  QFragmentMap* QFontEngine* QFreetypeFace::* QUnicodeTables::*
-  QString::* QLocale* QCss* fmt::* fast_float::*)
-list(JOIN asyncify_never_waiting "\n" names)
-set(names_file ${PROJECT_BINARY_DIR}/asyncify-never-waiting.txt)
-file(WRITE ${names_file} "${names}\n")
-set(WEB_PROGRAM_LINK_OPTIONS "SHELL:-s ASYNCIFY" -Os "SHELL:-s ASYNCIFY_REMOVE=@${names_file}")
+# The programs are linked without asyncify, which would let a nested event
+# loop (QDialog::exec, QMenu::exec) wait for the user while the page goes on,
+# at the price of rewriting nearly every function to be put aside and brought
+# back: it doubles the code and slows it. Their menus and message boxes open
+# without one (common/form/waiting_web.cpp).
+set(WEB_PROGRAM_LINK_OPTIONS -Os)

@@ -11,6 +11,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication("invalid.bearvane.found");
     FoundForm form;
-    form.show();
+    showProgramWindow(form);
     return QApplication::exec();
 }

@@ -8,12 +8,20 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 void prepareApplication(const char *desktopFileName)
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
     installToolkitTranslation(*QCoreApplication::instance());
     preparePlatform();
+}
+
+void showProgramWindow(QWidget &window)
+{
+    const QSize size = window.size();
+    window.show();
+    windowShown(size);
 }
 
 bool installToolkitTranslation(QCoreApplication &application)

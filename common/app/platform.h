@@ -7,4 +7,11 @@
 // built into the program and the desktop's default font.
 #pragma once
 
+class QSize;
+
 void preparePlatform();
+
+// Called once the program's window is shown, with the size it was given: on
+// the desktop nothing; in the browser, where Qt shows the window over the
+// whole page with its controls at the top left, the page learns that size.
+void windowShown(QSize size);

@@ -3,5 +3,10 @@
 
 #include "platform.h"
 
-// The desktop's fonts, their default and Qt's Chinese texts are the system's.
+#include <QSize>
+
+// The desktop's fonts, their default and Qt's Chinese texts are the system's,
+// and the window system places the window.
 void preparePlatform() { }
+
+void windowShown(QSize) { }

@@ -5,6 +5,7 @@
 
 #include "fitting.h"
 #include "text_helpers.h"
+#include "waiting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,12 +37,12 @@ constexpr int cursorWidth = 1;
 // window's own actions.
 void showBoxMenu(QMenu *standard, const QWidget *box, const QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(standard);
+    std::unique_ptr<QMenu> menu(standard);
     if (const QList<QAction *> actions = box->window()->actions(); !actions.isEmpty()) {
         menu->addSeparator();
         menu->addActions(actions);
     }
-    menu->exec(event->globalPos());
+    openMenu(std::move(menu), event->globalPos());
 }
 
 // Draws a line edit's panel, and clips the painter to its contents.

@@ -4,10 +4,12 @@
 #include "form.h"
 
 #include "controls.h"
+#include "waiting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -19,7 +21,6 @@ Form::Form(const WindowSettings &window, EndProgram endProgram)
     setObjectName(QString::fromUtf8(window.name));
     setWindowTitle(QString::fromUtf8(window.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -126,6 +127,17 @@ void Form::keyPressEvent(QKeyEvent *event)
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (actions().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    auto menu = std::make_unique<QMenu>(this);
+    menu->addActions(actions());
+    openMenu(std::move(menu), event->globalPos());
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)

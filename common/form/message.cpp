@@ -3,6 +3,8 @@
 
 #include "message.h"
 
+#include "waiting.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,18 +18,19 @@ void showMessageBox(const QString &text, const QString &title, MessageIcon icon)
     QPointer<QWidget> focused = QApplication::focusWidget();
     QWidget *parent = focused ? focused->window() : QApplication::activeWindow();
 
-    QMessageBox box(icon == MessageIcon::information ? QMessageBox::Information
-                                                     : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(
+        icon == MessageIcon::information ? QMessageBox::Information : QMessageBox::NoIcon, title,
+        text, QMessageBox::Ok, parent);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
 
     // After the box closes no widget has the focus; the control that kept it
     // (a rejected input, the button that was pressed) gets it back.
-    if (focused) {
-        focused->activateWindow();
-        focused->setFocus(Qt::OtherFocusReason);
-    }
+    openDialog(std::move(box), [focused](int) {
+        if (focused) {
+            focused->activateWindow();
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 MessagePresenter &presenter()

@@ -12,7 +12,8 @@
 enum class MessageIcon { none, information };
 
 // A modal message box with a single OK button. When it closes, the control that
-// had the focus before it gets the focus back.
+// had the focus before it gets the focus back. On the desktop it returns when
+// the box has closed, in the browser at once (waiting.h).
 void showMessage(const QString &text, const QString &title, MessageIcon icon);
 
 using MessagePresenter

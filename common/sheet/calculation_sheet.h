@@ -33,6 +33,8 @@ struct SheetSection {
 struct SheetSignature {
     QString name;
     QString date;
+
+    friend bool operator==(const SheetSignature &, const SheetSignature &) = default;
 };
 
 // What the user typed into "计算书信息…", as typed: each text is quoted when

@@ -4,6 +4,7 @@
 #include "sheet_actions.h"
 
 #include "sheet_info_dialog.h"
+#include "waiting.h"
 
 #include <QAction>
 #include <QWidget>
@@ -16,7 +17,9 @@ SheetActions::SheetActions(QWidget *window, Provider provider)
     , print_(new QAction(QString::fromUtf8("打印计算书…"), window))
     , info_(new QAction(QString::fromUtf8("计算书信息…"), window))
     , printing_(std::make_unique<SheetPrinting>(
-          window, [this](QWidget *parent) { return editTitleBlock(parent); }))
+          window, [this](QWidget *parent, std::function<void(const SheetTitleBlock &)> accepted) {
+              editTitleBlock(parent, std::move(accepted));
+          }))
 {
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -57,11 +60,16 @@ void SheetActions::printCurrentSheet()
         printing_->print(*sheet);
 }
 
-std::optional<SheetTitleBlock> SheetActions::editTitleBlock(QWidget *parent)
+void SheetActions::editTitleBlock(QWidget *parent,
+                                  std::function<void(const SheetTitleBlock &block)> accepted)
 {
-    SheetInfoDialog dialog(titleBlock_, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    titleBlock_ = dialog.titleBlock();
-    return titleBlock_;
+    auto dialog = std::make_unique<SheetInfoDialog>(titleBlock_, parent);
+    const SheetInfoDialog *shown = dialog.get();
+    openDialog(std::move(dialog), [this, shown, accepted = std::move(accepted)](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        titleBlock_ = shown->titleBlock();
+        if (accepted)
+            accepted(titleBlock_);
+    });
 }

@@ -53,9 +53,10 @@ private:
     std::optional<CalculationSheet> currentSheet() const;
     void copySheet();
     void printCurrentSheet();
-    // The title block dialog over `parent`: the block as the user left it
-    // when accepted.
-    std::optional<SheetTitleBlock> editTitleBlock(QWidget *parent);
+    // The title block dialog over `parent`; once the user has accepted it, the
+    // block as the user left it is the window's, and goes to `accepted`.
+    void editTitleBlock(QWidget *parent,
+                        std::function<void(const SheetTitleBlock &block)> accepted = {});
 
     QWidget *window_;
     Provider provider_;

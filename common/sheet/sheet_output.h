@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -29,7 +28,10 @@ void copySheetToClipboard(const CalculationSheet &sheet);
 class SheetPrinting
 {
 public:
-    using TitleBlockEditor = std::function<std::optional<SheetTitleBlock>(QWidget *parent)>;
+    // Opens the title block's dialog over `parent`; `accepted` runs with the
+    // block once the user has accepted it (waiting.h).
+    using TitleBlockEditor = std::function<void(
+        QWidget *parent, std::function<void(const SheetTitleBlock &block)> accepted)>;
 
     SheetPrinting(QWidget *window, TitleBlockEditor editor);
     ~SheetPrinting();

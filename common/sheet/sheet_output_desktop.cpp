@@ -87,11 +87,11 @@ void SheetPrinting::print(const CalculationSheet &sheet)
                 = tools->addAction(s.preview->style()->standardIcon(QStyle::SP_FileDialogInfoView),
                                    QString::fromUtf8("计算书信息…"));
             QObject::connect(info, &QAction::triggered, s.preview, [&s] {
-                if (const std::optional<SheetTitleBlock> block = s.editor(s.preview)) {
-                    s.previewed->titleBlock = *block;
+                s.editor(s.preview, [&s](const SheetTitleBlock &block) {
+                    s.previewed->titleBlock = block;
                     if (auto *pages = s.preview->findChild<QPrintPreviewWidget *>())
                         pages->updatePreview();
-                }
+                });
             });
         }
     } else if (auto *pages = s.preview->findChild<QPrintPreviewWidget *>()) {

@@ -13,13 +13,15 @@ namespace {
 
 // The browser's clipboard takes both forms at once through the asynchronous
 // clipboard API, which a page served over plain HTTP from another computer
-// lacks; there the older copy command copies a selection of the sheet's HTML,
-// which the browser puts on the clipboard as HTML and as text. Either needs
-// the user's key press or click that this runs in.
+// lacks. There the older copy command copies a selection of the sheet's HTML,
+// and the copy event it raises is given both forms, the text being the
+// sheet's own aligned text, before any other listener (Qt's, which would give
+// the browser its own clipboard instead) sees it. Either needs the user's key
+// press or click that this runs in.
 EM_JS(void, copyToBrowserClipboard, (const char *html, const char *text), {
     const htmlText = UTF8ToString(html);
     const plainText = UTF8ToString(text);
-    if (navigator.clipboard && window.ClipboardItem) {
+    if (window.isSecureContext && navigator.clipboard && window.ClipboardItem) {
         const item = new ClipboardItem({
             "text/html": new Blob([htmlText], {type: "text/html"}),
             "text/plain": new Blob([plainText], {type: "text/plain"})
@@ -29,6 +31,12 @@ EM_JS(void, copyToBrowserClipboard, (const char *html, const char *text), {
         });
         return;
     }
+    const giveBothForms = function(event) {
+        event.clipboardData.setData("text/html", htmlText);
+        event.clipboardData.setData("text/plain", plainText);
+        event.preventDefault();
+        event.stopImmediatePropagation();
+    };
     const holder = document.createElement("div");
     holder.style.position = "fixed";
     holder.style.left = "-10000px";
@@ -39,7 +47,10 @@ EM_JS(void, copyToBrowserClipboard, (const char *html, const char *text), {
     const selection = window.getSelection();
     selection.removeAllRanges();
     selection.addRange(range);
-    document.execCommand("copy");
+    window.addEventListener("copy", giveBothForms, true);
+    if (!document.execCommand("copy"))
+        console.error("the browser refused to copy the sheet");
+    window.removeEventListener("copy", giveBothForms, true);
     selection.removeAllRanges();
     holder.remove();
 });

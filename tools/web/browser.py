@@ -4,8 +4,9 @@
 
 What the web build's checks (browser-checks) and the benchmark (tools/bench)
 share: Debian's chromium started headless with a fresh profile, pages opened
-and driven with keys and clicks as a user drives them, screenshots, and the
-browser's clipboard read back.
+and driven with keys and clicks as a user drives them, on a screen of any
+size, screenshots, the browser's clipboard read back, and the site's server
+with the log of what it sent.
 """
 import base64
 import contextlib
@@ -17,27 +18,61 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 import websocket
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# A name that the browser finds at 127.0.0.1 and nowhere else: an address of
+# the site that it does not count as secure, as an office server's plain HTTP
+# address is. No other name is looked up at all.
+INSECURE_HOST = "bearvane.test"
+
+
+class Server:
+    """The site on 127.0.0.1 (serve.py) until stop(), on a free port or the
+    one given, over a link of (latency in ms, bits a second) if one is given;
+    its address, and the answers it gave: (method, path, status, bytes sent,
+    headers included)."""
+
+    def __init__(self, site, port=0, link=None):
+        link = ["--link", ",".join(map(str, link))] if link else []
+        # A session of its own: Ctrl+C reaches this process only, which ends the server.
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "serve.py"), "--log", *link, site, str(port)],
+            stdout=subprocess.PIPE, text=True, start_new_session=True)
+        self.address = self.process.stdout.readline().strip()
+        if not self.address:
+            self.stop()
+            raise SystemExit("the site's server did not start")
+        self.answers = []
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stdout:
+            method, path, status, sent = line.split()
+            self.answers.append((method, path, int(status), int(sent)))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+        if hasattr(self, "reader"):
+            self.reader.join()
+
 
 @contextlib.contextmanager
-def served(site):
-    """The site on 127.0.0.1 (serve.py), for as long as the block runs; its address."""
-    # A session of its own: Ctrl+C reaches this process only, which ends the server.
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), site],
-                              stdout=subprocess.PIPE, text=True, start_new_session=True)
+def served(site, link=None):
+    """The site on 127.0.0.1 (serve.py), for as long as the block runs, over the
+    link if one is given (Server); its address."""
+    server = Server(site, link=link)
     try:
-        address = server.stdout.readline().strip()
-        if not address:
-            raise SystemExit("the site's server did not start")
-        yield address
+        yield server.address
     finally:
-        server.terminate()
-        server.wait()
+        server.stop()
 
 
 def chromium_command(profile):
@@ -50,6 +85,8 @@ def chromium_command(profile):
         "--user-data-dir=" + profile, "--remote-debugging-port=0",
         # WebGL, which Qt draws with, through SwiftShader when there is no GPU.
         "--enable-unsafe-swiftshader", "--window-size=1024,768",
+        # Nothing but the site's address and its insecure name is reached.
+        f"--host-resolver-rules=MAP {INSECURE_HOST} 127.0.0.1, MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
     ]
     # Chromium's sandbox refuses to run as root; as any other user it stays on.
     if os.geteuid() == 0:
@@ -195,19 +232,25 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def page(self, url, fresh=False):
-        """A new page at the address, with the clipboard permitted to its origin;
-        fresh: in a context of its own, as on a first visit, with nothing cached."""
+    def context(self):
+        """A browser context of its own: a first visit, with nothing cached."""
+        return self.send("Target.createBrowserContext")["browserContextId"]
+
+    def page(self, url, fresh=False, context=None, screen=None, scripts=()):
+        """A new page at the address, with the clipboard permitted to its origin
+        where it is a secure one; fresh: in a context of its own, closed with
+        the page; else in the context given, or the browser's own. screen:
+        (width, height, device scale factor, mobile) of the screen it shows on;
+        scripts: run in each document before its own."""
         origin = "/".join(url.split("/")[:3])
-        context = {}
-        if fresh:
-            context["browserContextId"] = self.send("Target.createBrowserContext")[
-                "browserContextId"]
-        self.send("Browser.grantPermissions", origin=origin, **context,
-                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-        target = self.send("Target.createTarget", url="about:blank", **context)["targetId"]
-        page = Page(self, target, url)
-        page.context = context.get("browserContextId")
+        own = self.context() if fresh else None
+        options = {"browserContextId": own or context} if own or context else {}
+        if INSECURE_HOST not in origin:
+            self.send("Browser.grantPermissions", origin=origin, **options,
+                      permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        target = self.send("Target.createTarget", url="about:blank", **options)["targetId"]
+        page = Page(self, target, url, screen, scripts)
+        page.context = own
         return page
 
     def attach(self, target):
@@ -225,20 +268,48 @@ KEYS = {
     "Left": ("ArrowLeft", "ArrowLeft", 37), "Right": ("ArrowRight", "ArrowRight", 39),
     "Space": (" ", "Space", 32), "Backspace": ("Backspace", "Backspace", 8),
     "Home": ("Home", "Home", 36), "End": ("End", "End", 35),
+    "PageDown": ("PageDown", "PageDown", 34), "F5": ("F5", "F5", 116), "F12": ("F12", "F12", 123),
 }
 MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}
 
 
+# When the program's window is first on the canvas: Qt draws it with WebGL,
+# and the first draw call of the page is the window's (the canvas is only
+# cleared before); the browser shows what was drawn once the animation frame
+# it was drawn in has ended, that is when the next one starts.
+WINDOW_DRAWN = """(() => {
+    let drawn = false;
+    for (const context of [WebGLRenderingContext, WebGL2RenderingContext])
+        for (const name of ['drawArrays', 'drawElements']) {
+            const draw = context.prototype[name];
+            context.prototype[name] = function (...args) {
+                if (!drawn) {
+                    drawn = true;
+                    requestAnimationFrame(() => performance.mark('window-drawn'));
+                }
+                return draw.apply(this, args);
+            };
+        }
+})();"""
+
+
 class Page:
-    def __init__(self, browser, target, url):
+    def __init__(self, browser, target, url, screen=None, scripts=()):
         self.browser = browser
         self.target = target
         self.session = browser.send("Target.attachToTarget", targetId=target,
                                     flatten=True)["sessionId"]
         self.send("Page.enable")
         self.send("Runtime.enable")
+        for script in (WINDOW_DRAWN, *scripts):
+            self.send("Page.addScriptToEvaluateOnNewDocument", source=script)
         # A headless page has no focus of its own; the clipboard needs it.
         self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        if screen:
+            width, height, scale, mobile = screen
+            self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=scale, mobile=mobile)
+            self.send("Emulation.setTouchEmulationEnabled", enabled=mobile)
         if url:
             self.send("Page.navigate", url=url)
 
@@ -262,10 +333,19 @@ class Page:
                 raise AssertionError(f"waited {seconds} s for {expression}")
             time.sleep(0.02)
 
+    def becomes(self, expression, seconds=30):
+        """Whether the expression comes true within the time."""
+        try:
+            self.wait_for(expression, seconds)
+            return True
+        except AssertionError:
+            return False
+
     def first_frame(self):
-        """Milliseconds from the navigation to the program's first frame."""
+        """Milliseconds from the navigation to the first frame with the
+        program's window on the canvas."""
         return self.wait_for(
-            "(performance.getEntriesByName('first-frame')[0] || {}).startTime")
+            "(performance.getEntriesByName('window-drawn')[0] || {}).startTime")
 
     def settle(self, seconds=0.3):
         """Lets the program handle what it was sent and draw it."""
@@ -302,10 +382,23 @@ class Page:
         self.key("a", "Ctrl")
         self.type(text)
 
-    def click(self, x, y):
+    def click(self, x, y, button="left"):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                       clickCount=1 if kind != "mouseMoved" else 0)
+
+    def tap(self, x, y):
+        """A finger's tap, at a place of the screen in CSS pixels."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def load(self, how="Page.reload", **params):
+        """Reloads the page (or navigates it: load("Page.navigate", url=...)) and
+        waits for the program's window on the canvas; milliseconds to it."""
+        self.evaluate("window.notYetLoaded = true")
+        self.send(how, **params)
+        return self.wait_for("!window.notYetLoaded && "
+                             "(performance.getEntriesByName('window-drawn')[0] || {}).startTime")
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]
