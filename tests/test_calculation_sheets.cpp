@@ -94,6 +94,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -135,6 +136,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -176,6 +178,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -217,6 +220,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -258,6 +262,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Bearvane（found），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、设计规范
@@ -300,6 +305,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -359,6 +365,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -416,6 +423,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -478,6 +486,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -535,6 +544,7 @@ QList<Worked> workedSheets()
 审核：________________  日期：______________
 
 程序：Durvane（Kelvane），版本 1.0.0
+构建：…
 计算时间：2026-12-21 09:30
 
 一、材料
@@ -594,12 +604,19 @@ QList<Worked> workedSheets()
     };
 }
 
+// An expected text, which gives the build's line of the head as "构建：…",
+// with the identity of this very build.
+QString withBuild(const char *expected)
+{
+    return QString::fromUtf8(expected).replace(QString::fromUtf8("构建：…"), sheetBuildLine());
+}
+
 void addWorkedRows()
 {
     QTest::addColumn<CalculationSheet>("sheet");
     QTest::addColumn<QString>("expected");
     for (const Worked &worked : workedSheets())
-        QTest::newRow(worked.name) << worked.sheet << QString::fromUtf8(worked.expected);
+        QTest::newRow(worked.name) << worked.sheet << withBuild(worked.expected);
 }
 
 CalculationSheet workedSheet(const char *name)
@@ -1019,9 +1036,9 @@ void CalculationSheetsTest::staleSheetSaysSoAtItsHead()
         "注意：窗口中的输入已与本计算书不同。本计算书是 2026-12-21 09:30:15 那次运行的结果，"
         "不是窗口现在的输入的结果。");
     // The title, a blank line, the title block's six lines and a blank line,
-    // then the program's line and the time.
+    // then the program's line, the build's and the time.
     const auto head = [](const CalculationSheet &sheet) {
-        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(9, 3);
+        return sheetPlainText(sheet).split(QLatin1Char('\n')).mid(10, 3);
     };
 
     QCOMPARE(kelvaneSheet(*run, ranAt, screen).notice, QString());
@@ -1283,8 +1300,8 @@ void CalculationSheetsTest::titleBlockQuotesWhatWasTyped()
     CalculationSheet sheet = workedSheet("found: code 1, class 5, width limited to 6 m");
     sheet.titleBlock = typedTitleBlock();
     const QStringList lines = sheetPlainText(sheet).split(QLatin1Char('\n'));
-    QCOMPARE(lines.mid(0, 10),
-             QString::fromUtf8(R"(地基承载力设计值计算书
+    QCOMPARE(lines.mid(0, 11),
+             withBuild(R"(地基承载力设计值计算书
 
 工程名称：某住宅小区\n二期<b>
 工程编号：2026-017
@@ -1293,7 +1310,8 @@ void CalculationSheetsTest::titleBlockQuotesWhatWasTyped()
 校对：________________  日期：______________
 审核：李四              日期：______________
 
-程序：Bearvane（found），版本 1.0.0)")
+程序：Bearvane（found），版本 1.0.0
+构建：…)")
                  .split(QLatin1Char('\n')));
 
     const QString html = sheetHtml(sheet);

@@ -3,6 +3,8 @@
 
 #include "calculation_sheet.h"
 
+#include "build_identity.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -157,8 +159,8 @@ QString htmlOf(const CalculationSheet &sheet, const QString &style)
         + escaped(sheet.title) + QStringLiteral("</title>") + style
         + QStringLiteral("</head><body>\n<h1>") + escaped(sheet.title) + QStringLiteral("</h1>\n")
         + titleBlockHtml(sheet.titleBlock) + QStringLiteral("<p>")
-        + escaped(sheetProgramLine(sheet)) + QStringLiteral("<br/>") + escaped(sheetTimeLine(sheet))
-        + QStringLiteral("</p>\n");
+        + escaped(sheetProgramLine(sheet)) + QStringLiteral("<br/>") + escaped(sheetBuildLine())
+        + QStringLiteral("<br/>") + escaped(sheetTimeLine(sheet)) + QStringLiteral("</p>\n");
     if (!sheet.notice.isEmpty())
         html += QStringLiteral("<p><b>") + escaped(sheet.notice) + QStringLiteral("</b></p>\n");
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
@@ -199,6 +201,11 @@ QString htmlOf(const CalculationSheet &sheet, const QString &style)
 QString programVersion()
 {
     return QStringLiteral(PROGRAM_VERSION);
+}
+
+QString buildIdentity()
+{
+    return QString::fromUtf8(BUILD_IDENTITY);
 }
 
 int displayWidth(const QString &text)
@@ -271,6 +278,11 @@ QString sheetProgramLine(const CalculationSheet &sheet)
         + programVersion();
 }
 
+QString sheetBuildLine()
+{
+    return QString::fromUtf8("构建：") + buildIdentity();
+}
+
 QString sheetTimeLine(const CalculationSheet &sheet)
 {
     return QString::fromUtf8("计算时间：") + timeText(sheet.made);
@@ -296,7 +308,7 @@ QString sheetPlainText(const CalculationSheet &sheet)
     }
     QStringList lines{sheet.title, QString()};
     lines << titleBlockLines(sheet.titleBlock) << QString() << sheetProgramLine(sheet)
-          << sheetTimeLine(sheet);
+          << sheetBuildLine() << sheetTimeLine(sheet);
     if (!sheet.notice.isEmpty())
         lines << sheet.notice;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {

@@ -74,8 +74,10 @@ struct TitleField {
 // and 审核, each with its 日期.
 QList<QList<TitleField>> titleBlockRows(const SheetTitleBlock &block);
 
-// The lines under the title block: the program with its version, the time.
+// The lines under the title block: the program with its version, the build it
+// comes from (buildIdentity), the time.
 QString sheetProgramLine(const CalculationSheet &sheet);
+QString sheetBuildLine();
 QString sheetTimeLine(const CalculationSheet &sheet);
 
 // A section's heading as written, numbered: "一、材料".
@@ -87,6 +89,12 @@ inline constexpr int formulaLineWidth = 72;
 
 // The version of the programs, the project's.
 QString programVersion();
+
+// What build the program is: the commit of its sources and that commit's date,
+// and whether the tree it was built from held changes beyond it. The head of
+// every sheet says it, under the program and its version, and so does the
+// verification record of the same build.
+QString buildIdentity();
 
 // The columns a text takes in a fixed-width font: a wide or full-width
 // character (a CJK character, full-width punctuation) two, any other one.

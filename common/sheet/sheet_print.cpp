@@ -238,8 +238,8 @@ private:
     // Every character the pages print, for the print fonts.
     QString characters() const
     {
-        QString all = sheet_.title + sheetProgramLine(sheet_) + sheetTimeLine(sheet_)
-            + sheet_.notice + QString::fromUtf8("（续）第页共0123456789");
+        QString all = sheet_.title + sheetProgramLine(sheet_) + sheetBuildLine()
+            + sheetTimeLine(sheet_) + sheet_.notice + QString::fromUtf8("（续）第页共0123456789");
         for (const QList<TitleField> &row : titleBlockRows(sheet_.titleBlock)) {
             for (const TitleField &field : row)
                 all += field.label + field.text;
@@ -263,6 +263,7 @@ private:
         addTitleBlock();
 
         std::vector<Text> lines{type_.set(sheetProgramLine(sheet_), fonts_.body, width_, true),
+                                type_.set(sheetBuildLine(), fonts_.body, width_, true),
                                 type_.set(sheetTimeLine(sheet_), fonts_.body, width_, true)};
         if (!sheet_.notice.isEmpty())
             lines.push_back(type_.set(sheet_.notice, fonts_.bold, width_, true));

@@ -680,16 +680,16 @@ void Form1Test::sheetIsTheLastSuccessfulRuns()
     // The window's inputs are no longer the Run's: the sheet says so at its
     // head, with the time of the Run; typed back as they were, it does not.
     // Under the title, the title block (six lines) and a blank line, the
-    // program's line and the time.
-    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 12);
+    // program's line, the build's and the time.
+    const QStringList head = text.split(QLatin1Char('\n')).mid(0, 13);
     QVERIFY2(
-        head.at(11).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
+        head.at(12).startsWith(QStringLiteral("注意：窗口中的输入已与本计算书不同。本计算书是 ")),
         qPrintable(head.join('|')));
-    QVERIFY(head.at(11).contains(head.at(10).mid(QStringLiteral("计算时间：").size())));
+    QVERIFY(head.at(12).contains(head.at(11).mid(QStringLiteral("计算时间：").size())));
     type(form->txth, QStringLiteral("0.6"));
     type(form->txtb, QStringLiteral("0.3"));
     QTest::keyClick(form->txth, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(11), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(12), QString());
 }
 
 void Form1Test::sheetMenuOfABox()
