@@ -347,21 +347,28 @@ struct Layout {
 
 // The layout the general forms share: '.' as the decimal point, exponent form
 // from 1E+15 up and below the layout's smallest plain exponent.
+// "d.dddE+xx": the digits with the exponent's sign and at least two digits.
+std::string withExponent(const std::string &digits, int exponent)
+{
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const int size = std::abs(exponent);
+    if (size < 10)
+        text += '0';
+    text += std::to_string(size);
+    return text;
+}
+
 std::string layOut(const std::string &digits, int exponent, Layout layout)
 {
     std::string text;
     const auto count = static_cast<int>(digits.size());
     if (exponent >= 15 || exponent < layout.smallestPlain) {
-        text += digits[0];
-        if (count > 1) {
-            text += '.';
-            text.append(digits, 1);
-        }
-        text += exponent < 0 ? "E-" : "E+";
-        const int size = std::abs(exponent);
-        if (size < 10)
-            text += '0';
-        text += std::to_string(size);
+        text = withExponent(digits, exponent);
     } else if (exponent < 0) {
         if (layout.zeroBeforePoint)
             text += '0';
@@ -415,17 +422,7 @@ namespace {
 std::string exponentForm(double value, int significant)
 {
     const auto [digits, exponent] = significantDigits(value, significant);
-    std::string text(1, digits[0]);
-    if (digits.size() > 1) {
-        text += '.';
-        text.append(digits, 1);
-    }
-    text += exponent < 0 ? "E-" : "E+";
-    const int size = std::abs(exponent);
-    if (size < 10)
-        text += '0';
-    text += std::to_string(size);
-    return text;
+    return withExponent(digits, exponent);
 }
 
 // The exponent forms from `most` significant digits down to 1, each after
